@@ -1,0 +1,58 @@
+#include "platform/base/random.h"
+
+namespace engine {
+
+namespace {
+// xoshiro128** seeded through splitmix64: small, fast and of good quality.
+uint32_t state[4];
+
+uint64_t SplitMix(uint64_t& x) {
+    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
+
+uint32_t Next() {
+    const uint32_t result = Rotl(state[1] * 5, 7) * 9;
+    const uint32_t t = state[1] << 9;
+    state[2] ^= state[0];
+    state[3] ^= state[1];
+    state[1] ^= state[2];
+    state[0] ^= state[3];
+    state[2] ^= t;
+    state[3] = Rotl(state[3], 11);
+    return result;
+}
+
+struct Seeder {
+    Seeder() { Random::InitState(0x5ADC0FFEEull); }
+} seeder;
+}  // namespace
+
+void Random::InitState(uint64_t seed) {
+    uint64_t x = seed;
+    for (uint32_t& s : state)
+        s = static_cast<uint32_t>(SplitMix(x));
+}
+
+float Random::value() {
+    // 24 random bits give every float in [0, 1) that a uniform step of 2^-24 can reach.
+    return static_cast<float>(Next() >> 8) * (1.0f / 16777216.0f);
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    return minInclusive + static_cast<int>((static_cast<uint64_t>(Next()) * span) >> 32);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// The engine's shared random generator: one seedable stream for the whole process.
+//
+// Deterministic for a given seed, so headless runs and replays repeat exactly.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+  public:
+    /// Restarts the shared stream from `seed`.
+    static void InitState(uint64_t seed);
+    /// A uniform float with 0 <= value < 1.
+    static float value();
+    /// A uniform float in [minInclusive, maxInclusive].
+    static float Range(float minInclusive, float maxInclusive);
+    /// A uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+    static int Range(int minInclusive, int maxExclusive);
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "platform/scene/object.h"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+// Slot 0 is never handed out, so {0, 0} stays the "never set" id.
+std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots(1);
+    return slots;
+}
+std::vector<uint32_t>& FreeSlots() {
+    static std::vector<uint32_t> free;
+    return free;
+}
+int liveCount = 0;
+}  // namespace
+
+Object::Object() {
+    auto& slots = Slots();
+    auto& free = FreeSlots();
+    uint32_t index;
+    if (!free.empty()) {
+        index = free.back();
+        free.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots.size());
+        slots.push_back({});
+    }
+    slots[index].object = this;
+    id = {index, slots[index].generation};
+    ++liveCount;
+}
+
+Object::~Object() {
+    Slot& slot = Slots()[id.index];
+    slot.object = nullptr;
+    // Generation 0 is reserved for "never set"; skip it when the counter wraps.
+    if (++slot.generation == 0) slot.generation = 1;
+    FreeSlots().push_back(id.index);
+    --liveCount;
+}
+
+Object* Object::Find(ObjectId id) {
+    if (!id.IsSet()) return nullptr;
+    const auto& slots = Slots();
+    if (id.index >= slots.size()) return nullptr;
+    const Slot& slot = slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+int Object::LiveCount() {
+    return liveCount;
+}
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "platform/scene/transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/base/log.h"
+
+namespace engine {
+
+namespace {
+float Wrap360(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    if (d < 0.0f) d += 360.0f;
+    // fmod of a value just below 0 can round up to exactly 360.
+    return d >= 360.0f ? 0.0f : d;
+}
+}  // namespace
+
+glm::quat EulerToQuat(glm::vec3 e) {
+    const glm::vec3 r = glm::radians(e);
+    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+glm::vec3 QuatToEuler(glm::quat q) {
+    // For R = Ry(b) Rx(a) Rz(c): R[1][2] = -sin a, R[0][2] = sin b cos a, R[2][2] = cos b cos a,
+    // R[1][0] = sin c cos a, R[1][1] = cos c cos a (row, column). glm indexes [column][row].
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    const float sinA = std::clamp(-m[2][1], -1.0f, 1.0f);
+    float a = std::asin(sinA), b, c;
+    if (std::abs(sinA) < 0.99999f) {
+        b = std::atan2(m[2][0], m[2][2]);
+        c = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Gimbal lock: only b + c (or b - c) is defined; put it all in b.
+        c = 0.0f;
+        b = std::atan2(-m[0][2], m[0][0]);
+    }
+    return {Wrap360(glm::degrees(a)), Wrap360(glm::degrees(b)), Wrap360(glm::degrees(c))};
+}
+
+Transform::Transform(GameObject* owner) : owner(owner) {}
+
+Transform::~Transform() {
+    if (parentTransform != nullptr) {
+        auto& siblings = parentTransform->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    for (Transform* child : children)
+        child->parentTransform = nullptr;
+}
+
+std::string Transform::DebugName() const {
+    return "Transform";
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                      glm::scale(glm::mat4(1.0f), localScale);
+    return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+}
+
+glm::vec3 Transform::position() const {
+    return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(glm::vec3 p) {
+    localPosition = parentTransform ? parentTransform->InverseTransformPoint(p) : p;
+}
+
+glm::quat Transform::rotation() const {
+    return parentTransform ? parentTransform->rotation() * localRotation : localRotation;
+}
+
+void Transform::SetRotation(glm::quat r) {
+    localRotation = parentTransform ? glm::inverse(parentTransform->rotation()) * r : r;
+}
+
+glm::vec3 Transform::lossyScale() const {
+    return parentTransform ? parentTransform->lossyScale() * localScale : localScale;
+}
+
+glm::vec3 Transform::TransformPoint(glm::vec3 p) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+
+void Transform::RotateAround(glm::vec3 point, glm::vec3 axis, float angleDegrees) {
+    if (glm::dot(axis, axis) == 0.0f) return;
+    const glm::quat turn = glm::angleAxis(glm::radians(angleDegrees), glm::normalize(axis));
+    SetPosition(point + turn * (position() - point));
+    SetRotation(turn * rotation());
+}
+
+void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
+    const glm::vec3 f = target - position();
+    if (glm::dot(f, f) < 1e-12f) return;
+    const glm::vec3 fw = glm::normalize(f);
+    glm::vec3 r = glm::cross(worldUp, fw);
+    // Up parallel to forward: any right vector will do; pick one that is stable.
+    if (glm::dot(r, r) < 1e-12f)
+        r = glm::cross(std::abs(fw.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), fw);
+    r = glm::normalize(r);
+    const glm::vec3 u = glm::cross(fw, r);
+    SetRotation(glm::quat_cast(glm::mat3(r, u, fw)));
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parentTransform) return;
+    if (newParent != nullptr && (newParent == this || newParent->IsChildOf(this))) {
+        LogError("SetParent: a transform cannot become a child of itself or of its own descendant");
+        return;
+    }
+    const glm::vec3 worldPos = position();
+    const glm::quat worldRot = rotation();
+    const glm::vec3 worldScale = lossyScale();
+    if (parentTransform != nullptr) {
+        auto& siblings = parentTransform->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parentTransform = newParent;
+    if (newParent != nullptr) newParent->children.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
+        // A zero-scaled parent cannot carry a world scale; keep the local value on that axis.
+        for (int i = 0; i < 3; ++i)
+            if (parentScale[i] != 0.0f) localScale[i] = worldScale[i] / parentScale[i];
+    }
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount())
+        throw OutOfRangeError("GetChild(" + std::to_string(index) + "): the transform has " +
+                              std::to_string(childCount()) + " children");
+    return children[static_cast<size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (parentTransform == nullptr) return 0;
+    const auto& siblings = parentTransform->children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->parentTransform)
+        if (t == ancestor) return true;
+    return false;
+}
+
+}  // namespace engine

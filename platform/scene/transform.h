@@ -1,0 +1,91 @@
+// Transform: a scene object's local pose and its place in the hierarchy.
+//
+// Local position, rotation and scale are plain fields; the world pose is derived from the
+// parent chain each time it is asked for, so writing a local field never leaves anything
+// stale. Axes: right +x, up +y, forward +z. Euler angles are degrees, applied z, then x,
+// then y (R = Ry * Rx * Rz). A Transform lives exactly as long as its scene object.
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/scene/object.h"
+
+namespace engine {
+
+class GameObject;
+
+/// Quaternion of Euler angles in degrees (z applied first, then x, then y).
+glm::quat EulerToQuat(glm::vec3 eulerDegrees);
+/// Euler angles in degrees, each in [0, 360), of a rotation; the inverse of EulerToQuat.
+glm::vec3 QuatToEuler(glm::quat rotation);
+
+class Transform final : public Object {
+  public:
+    explicit Transform(GameObject* owner = nullptr);
+    /// Detaches from the parent; children are the owner's business (they are freed with it).
+    ~Transform() override;
+
+    std::string DebugName() const override;
+
+    // ---- Local pose (relative to the parent) ----
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+
+    glm::vec3 localEulerAngles() const { return QuatToEuler(localRotation); }
+    void SetLocalEulerAngles(glm::vec3 degrees) { localRotation = EulerToQuat(degrees); }
+
+    // ---- World pose ----
+    glm::vec3 position() const;
+    void SetPosition(glm::vec3 worldPosition);
+    glm::quat rotation() const;
+    void SetRotation(glm::quat worldRotation);
+    glm::vec3 eulerAngles() const { return QuatToEuler(rotation()); }
+    void SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
+    /// World scale, ignoring any shear the hierarchy may introduce.
+    glm::vec3 lossyScale() const;
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+
+    glm::vec3 TransformPoint(glm::vec3 localPoint) const;
+    glm::vec3 InverseTransformPoint(glm::vec3 worldPoint) const;
+    glm::vec3 TransformDirection(glm::vec3 localDirection) const { return rotation() * localDirection; }
+
+    // ---- Moves ----
+    /// Moves by `offset` in world space.
+    void Translate(glm::vec3 offset) { SetPosition(position() + offset); }
+    /// Rotates by Euler degrees in local space.
+    void Rotate(glm::vec3 eulerDegrees) { localRotation = localRotation * EulerToQuat(eulerDegrees); }
+    /// Rotates about the world line through `point` along `axis` by `angleDegrees`, moving the position too.
+    void RotateAround(glm::vec3 point, glm::vec3 axis, float angleDegrees);
+    /// Turns forward onto `worldTarget - position()` with up as close to `worldUp` as it can.
+    void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = glm::vec3(0, 1, 0));
+
+    // ---- Hierarchy ----
+    GameObject* gameObject() const { return owner; }
+    Transform* parent() const { return parentTransform; }
+    /// Re-parents (nullptr: to the root). Keeps the world pose when `worldPositionStays`.
+    /// Refuses (with an error in the log) a parent that is this transform or one of its descendants.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children.size()); }
+    /// Child by index; throws OutOfRangeError outside 0..childCount()-1.
+    Transform* GetChild(int index) const;
+    /// Position among the parent's children.
+    int GetSiblingIndex() const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+  private:
+    GameObject* owner;
+    Transform* parentTransform = nullptr;
+    std::vector<Transform*> children;
+};
+
+}  // namespace engine
