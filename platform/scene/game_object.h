@@ -31,8 +31,11 @@ class GameObject final : public Object {
   public:
     ~GameObject() override;
 
+    /// Shown in logs and component DebugNames; need not be unique.
     std::string name;
+    /// What CompareTag tests; "Untagged" until set.
     std::string tag = "Untagged";
+    /// The physics layer (0..31) that collision masks select by.
     int layer = 0;
 
     Transform& transform() { return transformPart; }

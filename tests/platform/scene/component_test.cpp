@@ -24,7 +24,6 @@ struct Holder : engine::Behaviour {};
 namespace engine {
 namespace {
 
-using ::testing::Contains;
 using ::testing::IsSupersetOf;
 
 class ComponentTest : public ::testing::Test {
@@ -60,13 +59,6 @@ TEST_F(ComponentTest, KnowsItsObjectFromTheConstructorOn) {
     EXPECT_EQ(CreateGameObject("Toast").AddComponent<NamedAfterObject>().label, "Toast label");
 }
 
-// A stand-in for the collider a trigger reports: physics does not exist yet, and the hook
-// under test never touches it.
-Collider& NoCollider() {
-    static int standIn;
-    return reinterpret_cast<Collider&>(standIn);
-}
-
 TEST_F(ComponentTest, AThrowingHookIsLoggedAndEndsOnlyThatCall) {
     const std::vector<std::string> hooks = {"Awake",  "OnEnable",   "Start",     "FixedUpdate",
                                             "Update", "LateUpdate", "OnDisable", "OnDestroy"};
@@ -80,7 +72,7 @@ TEST_F(ComponentTest, AThrowingHookIsLoggedAndEndsOnlyThatCall) {
         bomb.AddComponent<HookRecorder>(trace, "neighbour");
         bomb.SetActive(true);
         world.Step(2);  // the second frame has a physics step
-        world.world().SendTriggerEnter(bomb, NoCollider());
+        world.world().SendTriggerEnter(bomb, StandInCollider());
         Destroy(bomb);
         world.Step();
 

@@ -1,6 +1,7 @@
 #include "platform/scene/world.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,8 @@
 namespace engine {
 namespace {
 
-using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using ::testing::Not;
 
 class WorldTest : public ::testing::Test {
   protected:
@@ -231,17 +230,18 @@ struct StepCase {
     float timeScale;
     float frameDelta;
     int frames;
-    int expectedSteps;
+    int physicsSteps;
+    int fixedUpdates;  // fewer where frame 1 has steps: FixedUpdate waits for Start, after them
 };
 
 TEST_F(WorldTest, PhysicsStepsConsumeScaledTimeInFixedSlices) {
     const std::vector<StepCase> cases = {
-        {1.0f, 1.0f / 60.0f, 60, 50},   // one second of 0.02 s steps
-        {0.5f, 1.0f / 60.0f, 60, 25},   // slow motion: half the steps
-        {2.0f, 1.0f / 60.0f, 60, 100},  // fast: two or more in some frames
-        {0.0f, 1.0f / 60.0f, 60, 0},    // paused: none
-        {1.0f, 0.05f, 3, 7},            // remainders carry over: 0.15 s holds 7 steps
-        {1.0f, 1.0f, 3, 50},            // a hitch is capped at 1/3 s of real time
+        {1.0f, 1.0f / 60.0f, 60, 50, 50},   // one second of 0.02 s steps
+        {0.5f, 1.0f / 60.0f, 60, 25, 25},   // slow motion: half the steps
+        {2.0f, 1.0f / 60.0f, 60, 100, 99},  // fast: two in some frames, one already in frame 1
+        {0.0f, 1.0f / 60.0f, 60, 0, 0},     // paused: none
+        {1.0f, 0.05f, 3, 7, 5},             // remainders carry over: 0.15 s holds 7 steps
+        {1.0f, 1.0f, 3, 50, 34},            // a hitch is capped at 1/3 s of real time: 16 steps
     };
     int physicsSteps = 0;
     for (const StepCase& c : cases) {
@@ -256,11 +256,8 @@ TEST_F(WorldTest, PhysicsStepsConsumeScaledTimeInFixedSlices) {
         trace.clear();
         Record("body");
         world.Step(c.frames);
-        // FixedUpdate waits for Start, which is in frame 1, after that frame's physics.
-        const int stepsInFrameOne =
-            static_cast<int>(std::min(c.frameDelta, 1.0f / 3.0f) * c.timeScale / 0.02f);
-        EXPECT_EQ(physicsSteps, c.expectedSteps);
-        EXPECT_EQ(CountOf("body.FixedUpdate"), c.expectedSteps - stepsInFrameOne);
+        EXPECT_EQ(physicsSteps, c.physicsSteps);
+        EXPECT_EQ(CountOf("body.FixedUpdate"), c.fixedUpdates);
     }
 }
 
@@ -310,9 +307,7 @@ TEST_F(WorldTest, SceneLoadKeepsOnlyRootsMarkedToSurvive) {
 }
 
 TEST_F(WorldTest, TriggerEnterReachesActiveObjectsEnabledOrNot) {
-    // Physics does not exist yet; the hook under test never touches the collider.
-    static int standIn;
-    Collider& other = reinterpret_cast<Collider&>(standIn);
+    Collider& other = StandInCollider();
     GameObject& knife = world.Create("knife");
     Record(knife, "on");
     Record(knife, "off").SetEnabled(false);
