@@ -64,23 +64,26 @@ GameObject& CreateGameObject(std::string name) {
     return World::Current().CreateGameObject(std::move(name));
 }
 
-void Destroy(Object& target) {
+namespace {
+// Destroy and DestroyImmediate take any Object; only objects and components are the world's to end.
+template <class F>
+void WithDestroyTarget(Object& target, const char* call, F&& destroy) {
     if (auto* g = dynamic_cast<GameObject*>(&target))
-        World::Current().Destroy(*g);
+        destroy(*g);
     else if (auto* c = dynamic_cast<Component*>(&target))
-        World::Current().Destroy(*c);
+        destroy(*c);
     else
-        LogError("Destroy(" + target.DebugName() + "): only GameObjects and Components can be destroyed");
+        LogError(std::string(call) + "(" + target.DebugName() +
+                 "): only GameObjects and Components can be destroyed");
+}
+}  // namespace
+
+void Destroy(Object& target) {
+    WithDestroyTarget(target, "Destroy", [](auto& t) { World::Current().Destroy(t); });
 }
 
 void DestroyImmediate(Object& target) {
-    if (auto* g = dynamic_cast<GameObject*>(&target))
-        World::Current().DestroyImmediate(*g);
-    else if (auto* c = dynamic_cast<Component*>(&target))
-        World::Current().DestroyImmediate(*c);
-    else
-        LogError("DestroyImmediate(" + target.DebugName() +
-                 "): only GameObjects and Components can be destroyed");
+    WithDestroyTarget(target, "DestroyImmediate", [](auto& t) { World::Current().DestroyImmediate(t); });
 }
 
 void DontDestroyOnLoad(GameObject& target) {

@@ -174,6 +174,18 @@ TEST_F(WorldTest, DestructionFreesNowOrAtTheEndOfTheFrame) {
     }
 }
 
+TEST_F(WorldTest, ATransformIsNotDestroyedOnItsOwn) {
+    GameObject& g = world.Create("keeper");
+    const Ref<GameObject> ref = &g;
+    LogCapture log;
+    Destroy(g.transform());
+    DestroyImmediate(g.transform());
+    world.Step();
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("only GameObjects and Components can be destroyed"));
+}
+
 TEST_F(WorldTest, APendingDestructionSkipsTheRestOfTheFramesHooks) {
     HookRecorder& killer = Record("killer");
     HookRecorder& victim = Record("victim");
