@@ -16,6 +16,13 @@ class NullReferenceError : public std::runtime_error {
     explicit NullReferenceError(const std::string& what) : std::runtime_error(what) {}
 };
 
+/// Raised when an engine operation is used where it cannot work (no world exists, a frame
+/// stepped from inside a frame, a component constructed outside AddComponent).
+class InvalidOperationError : public std::logic_error {
+  public:
+    explicit InvalidOperationError(const std::string& what) : std::logic_error(what) {}
+};
+
 /// Raised when an index lies outside a list or table.
 class OutOfRangeError : public std::out_of_range {
   public:

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/base/log.h"
+#include "platform/scene/game_object.h"
 
 namespace engine {
 
@@ -136,6 +137,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         for (int i = 0; i < 3; ++i)
             if (parentScale[i] != 0.0f) localScale[i] = worldScale[i] / parentScale[i];
     }
+    // The new parent may switch the object's activity in the hierarchy, and its hooks with it.
+    if (owner != nullptr) owner->ParentChanged();
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -72,7 +72,8 @@ class Transform final : public Object {
     // ---- Hierarchy ----
     GameObject* gameObject() const { return owner; }
     Transform* parent() const { return parentTransform; }
-    /// Re-parents (nullptr: to the root). Keeps the world pose when `worldPositionStays`.
+    /// Re-parents (nullptr: to the root). Keeps the world pose when `worldPositionStays`. When the
+    /// move changes the object's activity in the hierarchy, its OnEnable / OnDisable hooks run.
     /// Refuses (with an error in the log) a parent that is this transform or one of its descendants.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children.size()); }

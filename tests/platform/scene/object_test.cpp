@@ -24,7 +24,7 @@ TEST(ObjectTest, RefReadsEmptyOnceTargetIsFreedAndStillKnowsItWasSet) {
     thing.reset();
     EXPECT_FALSE(ref);
     EXPECT_TRUE(ref.IsSet());
-    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_TRUE(ref.Get() == nullptr);  // not EXPECT_EQ: it would print the dangling pointer
     EXPECT_THROW((void)ref->value, NullReferenceError);
     EXPECT_THROW((void)never->value, NullReferenceError);
 }

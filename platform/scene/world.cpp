@@ -1,0 +1,371 @@
+#include "platform/scene/world.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "platform/base/errors.h"
+#include "platform/base/log.h"
+#include "platform/input/input.h"
+#include "platform/scene/game_object.h"
+#include "platform/time/time.h"
+#include "platform/tween/tween_engine.h"
+
+namespace engine {
+
+namespace {
+World* current = nullptr;
+
+std::string CurrentExceptionText() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an exception that is not a std::exception";
+    }
+}
+
+// Calls one hook of a component. What it throws is logged and ends only this call. The name is
+// looked up after the call, since the hook may have destroyed its own component.
+template <class F>
+void CallHook(Component& component, const char* hook, F&& call) {
+    const ObjectId id = component.Id();
+    try {
+        call();
+    } catch (...) {
+        const Object* still = Object::Find(id);
+        const std::string who = still ? still->DebugName() : "a component that destroyed itself";
+        LogError(who + ": " + hook + " threw: " + CurrentExceptionText());
+    }
+}
+
+// The same guard for the engine's own callbacks (physics step, renderer, tweens, scene build).
+template <class F>
+void CallGuarded(const std::string& what, F&& call) {
+    try {
+        call();
+    } catch (...) {
+        LogError(what + " threw: " + CurrentExceptionText());
+    }
+}
+
+template <class T>
+std::vector<Ref<T>> Snapshot(const std::vector<std::unique_ptr<T>>& list) {
+    std::vector<Ref<T>> refs;
+    refs.reserve(list.size());
+    for (const auto& item : list)
+        refs.emplace_back(item.get());
+    return refs;
+}
+
+std::vector<Ref<GameObject>> Children(GameObject& parent) {
+    std::vector<Ref<GameObject>> children;
+    Transform& t = parent.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (GameObject* child = t.GetChild(i)->gameObject()) children.emplace_back(child);
+    return children;
+}
+
+std::vector<Ref<GameObject>> Refs(const std::vector<GameObject*>& objects) {
+    return {objects.begin(), objects.end()};
+}
+
+void CollectSubtree(GameObject& root, std::vector<Ref<GameObject>>& out) {
+    out.emplace_back(&root);
+    for (const Ref<GameObject>& child : Children(root))
+        CollectSubtree(*child, out);
+}
+}  // namespace
+
+World::World() {
+    if (current != nullptr) throw InvalidOperationError("a World already exists; only one runs at a time");
+    current = this;
+    Time::Reset();
+    Input::Reset();
+}
+
+World::~World() {
+    stepping = true;  // no frame may start while the world ends
+    // Like a scene load without survivors, so OnDisable and OnDestroy run. Objects that those
+    // hooks create get a second round; whatever is still left after it goes without hooks.
+    for (int round = 0; round < 2; ++round)
+        for (const Ref<GameObject>& root : Refs(RootObjects()))
+            if (GameObject* g = root.Get()) DestroyNow(*g);
+    for (const Ref<GameObject>& root : Refs(RootObjects()))
+        if (GameObject* g = root.Get()) Free(*g);
+    current = nullptr;
+}
+
+World& World::Current() {
+    if (current == nullptr)
+        throw InvalidOperationError("no World exists; a host or a test fixture must create one first");
+    return *current;
+}
+
+bool World::Exists() {
+    return current != nullptr;
+}
+
+void World::Step(float realDelta) {
+    if (stepping) throw InvalidOperationError("World::Step was called from inside a frame");
+    stepping = true;
+    Time::BeginFrame(realDelta);
+    Input::BeginFrame();
+    while (Time::BeginFixedStep()) {
+        RunPass(Pass::FixedUpdate);
+        if (physicsStep) {
+            auto step = physicsStep;  // a hook may replace it while it runs
+            CallGuarded("the physics step", [&] { step(Time::fixedDeltaTime()); });
+        }
+        Time::EndFixedStep();
+    }
+    RunPass(Pass::Start);
+    RunPass(Pass::Update);
+    CallGuarded("the tween update", [] {
+        TweenEngine::Update(Time::deltaTime(), Time::unscaledDeltaTime(), Time::frameCount());
+    });
+    RunPass(Pass::LateUpdate);
+    if (renderer) {
+        auto render = renderer;
+        CallGuarded("the renderer", render);
+    }
+    EndFrame();
+    stepping = false;
+}
+
+GameObject& World::CreateGameObject(std::string name) {
+    auto created = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    created->registryIndex = objects.size();
+    objects.push_back(std::move(created));
+    return *objects.back();
+}
+
+void World::RequestSceneLoad(std::function<void()> build, int buildIndex, std::string name) {
+    pendingLoad = SceneLoad{std::move(build), buildIndex, std::move(name)};
+}
+
+void World::SendTriggerEnter(GameObject& receiver, Collider& other) {
+    const Ref<GameObject> target(&receiver);
+    for (const Ref<Component>& ref : Snapshot(receiver.components)) {
+        Component* c = ref.Get();
+        if (c == nullptr || !target || !receiver.activeInHierarchy() || !c->awoken || IsDoomed(*c)) continue;
+        CallHook(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
+    }
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& g : objects)
+        if (g && g->transform().parent() == nullptr) roots.push_back(g.get());
+    return roots;
+}
+
+// ---- Hooks and activity ----
+
+void World::RunPass(Pass pass) {
+    // By index and up to the count at the start: hooks may add components (they wait for the next pass)
+    // or free them (their slot reads null).
+    const size_t count = componentList.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = componentList[i];
+        if (c == nullptr || !c->enableNotified || IsDoomed(*c)) continue;
+        if (pass == Pass::Start) {
+            if (c->started) continue;
+            c->started = true;
+            CallHook(*c, "Start", [c] { c->Start(); });
+            continue;
+        }
+        if (!c->started) continue;
+        switch (pass) {
+            case Pass::FixedUpdate:
+                CallHook(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
+                break;
+            case Pass::Update:
+                CallHook(*c, "Update", [c] { c->Update(); });
+                break;
+            case Pass::LateUpdate:
+                CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
+                break;
+            case Pass::Start:
+                break;
+        }
+    }
+}
+
+void World::Refresh(Component& c) {
+    // A component waiting for destruction is frozen: its destruction runs OnDisable itself.
+    if (IsDoomed(c)) return;
+    const Ref<Component> alive(&c);
+    if (!c.awoken && c.gameObject().activeInHierarchy()) {
+        c.awoken = true;
+        CallHook(c, "Awake", [&] { c.Awake(); });
+        if (!alive || IsDoomed(c)) return;
+    }
+    // Read the state again: Awake may have switched the component or its object off.
+    const bool shouldBeEnabled = c.awoken && c.enabledFlag && c.gameObject().activeInHierarchy();
+    if (shouldBeEnabled && !c.enableNotified) {
+        c.enableNotified = true;
+        CallHook(c, "OnEnable", [&] { c.OnEnable(); });
+    } else if (!shouldBeEnabled && c.enableNotified) {
+        c.enableNotified = false;
+        CallHook(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+}
+
+void World::RefreshHierarchy(GameObject& root) {
+    const Ref<GameObject> alive(&root);
+    for (const Ref<Component>& ref : Snapshot(root.components))
+        if (Component* c = ref.Get()) Refresh(*c);
+    if (!alive) return;
+    for (const Ref<GameObject>& child : Children(root))
+        if (GameObject* g = child.Get()) RefreshHierarchy(*g);
+}
+
+void World::Register(Component& c) {
+    c.registryIndex = componentList.size();
+    componentList.push_back(&c);
+}
+
+bool World::IsDoomed(const Component& c) const {
+    if (c.destroyRequested) return true;
+    for (const GameObject* g = &c.gameObject(); g != nullptr; g = g->Parent())
+        if (g->destroyRequested) return true;
+    return false;
+}
+
+bool World::IsFindable(const Component& c) const {
+    return !IsDoomed(c) && c.gameObject().activeInHierarchy();
+}
+
+// ---- Destruction ----
+
+void World::Destroy(GameObject& target) {
+    if (target.destroyRequested) return;
+    target.destroyRequested = true;
+    pending.emplace_back(&target);
+}
+
+void World::Destroy(Component& target) {
+    if (IsDoomed(target)) return;  // already asked for, itself or through its object
+    target.destroyRequested = true;
+    pending.emplace_back(&target);
+}
+
+void World::DestroyImmediate(GameObject& target) {
+    DestroyNow(target);
+}
+
+void World::DestroyImmediate(Component& target) {
+    DestroyNow(target);
+}
+
+void World::DestroyPending() {
+    while (!pending.empty()) {
+        const std::vector<Ref<Object>> batch = std::exchange(pending, {});
+        for (const Ref<Object>& ref : batch) {
+            Object* target = ref.Get();
+            if (target == nullptr) continue;  // went with its object, or immediately
+            if (auto* g = dynamic_cast<GameObject*>(target))
+                DestroyNow(*g);
+            else
+                DestroyNow(static_cast<Component&>(*target));
+        }
+    }
+}
+
+void World::DestroyNow(GameObject& target) {
+    target.destroyRequested = true;  // freezes the whole subtree against further hooks
+    std::vector<Ref<GameObject>> subtree;
+    CollectSubtree(target, subtree);
+    std::vector<Ref<Component>> parts;
+    for (const Ref<GameObject>& g : subtree)
+        for (const auto& c : g->components)
+            parts.emplace_back(c.get());
+    // Every OnDisable first, then every OnDestroy, each parents first, as the hierarchy stood.
+    for (const Ref<Component>& ref : parts)
+        if (Component* c = ref.Get(); c && c->enableNotified) {
+            c->enableNotified = false;
+            CallHook(*c, "OnDisable", [c] { c->OnDisable(); });
+        }
+    for (const Ref<Component>& ref : parts)
+        if (Component* c = ref.Get(); c && c->awoken && !c->destroyNotified) {
+            c->destroyNotified = true;
+            CallHook(*c, "OnDestroy", [c] { c->OnDestroy(); });
+        }
+    // Deepest first; each Free also takes children the hooks may have added meanwhile.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+        if (GameObject* g = it->Get()) Free(*g);
+}
+
+void World::DestroyNow(Component& target) {
+    target.destroyRequested = true;
+    const Ref<Component> alive(&target);
+    if (target.enableNotified) {
+        target.enableNotified = false;
+        CallHook(target, "OnDisable", [&] { target.OnDisable(); });
+    }
+    if (alive && target.awoken && !target.destroyNotified) {
+        target.destroyNotified = true;
+        CallHook(target, "OnDestroy", [&] { target.OnDestroy(); });
+    }
+    if (!alive) return;
+    componentList[target.registryIndex] = nullptr;
+    freedSinceCompact = true;
+    auto& list = target.gameObject().components;
+    const auto slot =
+        std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &target; });
+    // Out of the list before it is deleted: its destructor is game code and may add components.
+    const std::unique_ptr<Component> owned = std::move(*slot);
+    list.erase(slot);
+}
+
+void World::Free(GameObject& target) {
+    Transform& t = target.transform();
+    while (t.childCount() > 0) {
+        Transform* child = t.GetChild(t.childCount() - 1);
+        if (GameObject* g = child->gameObject())
+            Free(*g);
+        else
+            child->SetParent(nullptr, false);  // a bare transform someone hung here
+    }
+    for (const auto& c : target.components)
+        componentList[c->registryIndex] = nullptr;
+    freedSinceCompact = true;
+    // Out of the list before it is deleted (destructors are game code and may create objects);
+    // its transform leaves the parent as it goes.
+    const std::unique_ptr<GameObject> owned = std::move(objects[target.registryIndex]);
+}
+
+void World::EndFrame() {
+    DestroyPending();
+    if (pendingLoad) {
+        SceneLoad load = std::move(*pendingLoad);
+        pendingLoad.reset();
+        LoadScene(std::move(load));
+    }
+    Compact();
+}
+
+void World::LoadScene(SceneLoad load) {
+    for (const Ref<GameObject>& root : Refs(RootObjects()))
+        if (GameObject* g = root.Get(); g && !g->dontDestroyOnLoad) DestroyNow(*g);
+    DestroyPending();
+    sceneIndex = load.buildIndex;
+    sceneName = std::move(load.sceneName);
+    if (load.build)
+        CallGuarded("building scene " + std::to_string(sceneIndex) + " '" + sceneName + "'", load.build);
+}
+
+void World::Compact() {
+    if (!freedSinceCompact) return;
+    freedSinceCompact = false;
+    std::erase(objects, nullptr);
+    for (size_t i = 0; i < objects.size(); ++i)
+        objects[i]->registryIndex = i;
+    std::erase(componentList, nullptr);
+    for (size_t i = 0; i < componentList.size(); ++i)
+        componentList[i]->registryIndex = i;
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+// World: owns every scene object and runs the frame.
+//
+// One world exists at a time (a host or a test fixture makes it); creating it starts Time and
+// Input afresh. Step(realDelta) runs one frame:
+//   1. time      real delta capped at Time::maximumDeltaTime, scaled by the time scale;
+//   2. input     the hosts' queued events become this frame's pointer and key state;
+//   3. physics   zero or more steps of Time::fixedDeltaTime of scaled time: FixedUpdate, then
+//                the physics step (which reports trigger contacts through SendTriggerEnter);
+//   4. Start for components that have not started, then Update, in creation order;
+//   5. the tweening library's update;
+//   6. LateUpdate;
+//   7. render, when a renderer is set;
+//   8. end of frame: pending destructions, then a requested scene load.
+// A phase visits the components that existed when it began; ones created during it wait for
+// the next phase that begins after their creation (so a component created in Update starts
+// next frame, one created in FixedUpdate starts this frame). FixedUpdate, Update and
+// LateUpdate only run once a component has started. Everything runs on one thread.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+
+class World {
+  public:
+    /// Becomes the current world; throws InvalidOperationError if one already exists.
+    World();
+    /// Destroys every object (OnDisable and OnDestroy run) and stops being current.
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// The world that exists now; throws InvalidOperationError when there is none.
+    static World& Current();
+    static bool Exists();
+
+    /// Runs one frame of `realDelta` host seconds. Not callable from inside a frame.
+    void Step(float realDelta);
+
+    /// Creates an active root object (see CreateGameObject).
+    GameObject& CreateGameObject(std::string name = "GameObject");
+
+    /// Asks for a scene load at the end of this frame: every root object not kept by
+    /// DontDestroyOnLoad is destroyed, then `build` creates the new scene's objects. A later
+    /// request in the same frame replaces an earlier one.
+    void RequestSceneLoad(std::function<void()> build, int buildIndex, std::string sceneName);
+    /// Build index of the loaded scene; -1 until a scene has been loaded.
+    int activeSceneIndex() const { return sceneIndex; }
+    /// Name of the loaded scene; empty until a scene has been loaded.
+    const std::string& activeSceneName() const { return sceneName; }
+
+    /// Runs after FixedUpdate in every physics step with the fixed step in seconds. The physics
+    /// layer simulates there and then calls SendTriggerEnter for each contact that began.
+    void SetPhysicsStep(std::function<void(float fixedDelta)> step) { physicsStep = std::move(step); }
+    /// Runs once per frame after LateUpdate; empty means nothing is drawn.
+    void SetRenderer(std::function<void()> render) { renderer = std::move(render); }
+
+    /// Sends OnTriggerEnter(other) to every component of `receiver`, if the object is active
+    /// and not being destroyed. `other` must outlive the call.
+    void SendTriggerEnter(GameObject& receiver, Collider& other);
+
+    /// The first live component of type T on an object active in the hierarchy, in creation order.
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : componentList)
+            if (auto* match = dynamic_cast<T*>(c); match && IsFindable(*c)) return match;
+        return nullptr;
+    }
+
+    /// Root objects (no parent) in creation order.
+    std::vector<GameObject*> RootObjects() const;
+
+    /// Ends `target` at the end of this frame (see Destroy).
+    void Destroy(GameObject& target);
+    void Destroy(Component& target);
+    /// Ends `target` now (see DestroyImmediate).
+    void DestroyImmediate(GameObject& target);
+    void DestroyImmediate(Component& target);
+
+  private:
+    friend class GameObject;
+    friend class Behaviour;
+
+    struct SceneLoad {
+        std::function<void()> build;
+        int buildIndex;
+        std::string sceneName;
+    };
+    enum class Pass { FixedUpdate, Start, Update, LateUpdate };
+
+    // ---- Hooks and activity ----
+    void RunPass(Pass pass);
+    // Brings Awake / OnEnable / OnDisable of one component in line with its current state.
+    void Refresh(Component& component);
+    // Refresh for every component of `root` and its descendants, parents first.
+    void RefreshHierarchy(GameObject& root);
+    void Register(Component& component);
+    bool IsDoomed(const Component& component) const;
+    bool IsFindable(const Component& component) const;
+
+    // ---- Destruction ----
+    // Carries out the pending destructions, also the ones their hooks request.
+    void DestroyPending();
+    void DestroyNow(GameObject& target);
+    void DestroyNow(Component& target);
+    // Frees `target` and its descendants, children first, without hooks.
+    void Free(GameObject& target);
+    void EndFrame();
+    void LoadScene(SceneLoad load);
+    // Drops the empty slots freed objects leave in the lists, outside every iteration.
+    void Compact();
+
+    std::vector<std::unique_ptr<GameObject>> objects;  // creation order; null once freed
+    std::vector<Component*> componentList;             // creation order; null once freed
+    std::vector<Ref<Object>> pending;                  // Destroy()ed, in request order
+    std::optional<SceneLoad> pendingLoad;
+    std::function<void(float)> physicsStep;
+    std::function<void()> renderer;
+    int sceneIndex = -1;
+    std::string sceneName;
+    bool stepping = false;
+    bool freedSinceCompact = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,383 @@
+#include "platform/scene/world.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/base/errors.h"
+#include "platform/base/log.h"
+#include "platform/scene/game_object.h"
+#include "platform/time/time.h"
+#include "tests/support/hook_recorder.h"
+#include "tests/support/test_world.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class WorldTest : public ::testing::Test {
+  protected:
+    HookRecorder& Record(GameObject& g, const std::string& label) {
+        return g.AddComponent<HookRecorder>(trace, label);
+    }
+    HookRecorder& Record(const std::string& label) { return Record(world.Create(label), label); }
+
+    // The trace without physics-step lines, for tests about other phases.
+    Trace WithoutFixedUpdate() const {
+        Trace kept;
+        std::copy_if(trace.begin(), trace.end(), std::back_inserter(kept),
+                     [](const std::string& line) { return line.find("FixedUpdate") == std::string::npos; });
+        return kept;
+    }
+    long CountOf(const std::string& line) const { return std::count(trace.begin(), trace.end(), line); }
+
+    Trace trace;
+    TestWorld world;
+};
+
+TEST_F(WorldTest, AFrameRunsItsPhasesInOrder) {
+    world.world().SetPhysicsStep([&](float) { trace.push_back("physics"); });
+    world.world().SetRenderer([&] { trace.push_back("render"); });
+    HookRecorder& a = Record("a");
+    Record("b");
+    a.On("LateUpdate", [&] {
+        if (Time::frameCount() != 2) return;
+        Destroy(a.gameObject());
+        world.world().RequestSceneLoad([&] { trace.push_back("build"); }, 1, "Level");
+    });
+    trace.clear();
+    world.Step(2);
+    EXPECT_THAT(
+        trace,
+        ElementsAre(
+            // Frame 1: 1/60 s does not reach the first 0.02 s physics step.
+            "a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "render",
+            // Frame 2: one physics step, then the frame; at its end the pending
+            // destruction, then the scene load (which takes b) and its build.
+            "a.FixedUpdate", "b.FixedUpdate", "physics", "a.Update", "b.Update", "a.LateUpdate",
+            "b.LateUpdate", "render", "a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy", "build"));
+}
+
+struct StartCase {
+    std::string createdIn;  // the hook of frame `frame` that creates the newcomer; empty: before frame 1
+    int frame;
+    Trace expected;  // the newcomer's Start and Update over three frames
+};
+
+TEST_F(WorldTest, StartRunsOnceBeforeTheFirstUpdateInTheNextStartPhase) {
+    const std::vector<StartCase> cases = {
+        {"", 0, {"new.Start@1", "new.Update@1", "new.Update@2", "new.Update@3"}},
+        {"FixedUpdate", 2, {"new.Start@2", "new.Update@2", "new.Update@3"}},  // frame 2 has the first step
+        {"Start", 1, {"new.Start@2", "new.Update@2", "new.Update@3"}},
+        {"Update", 1, {"new.Start@2", "new.Update@2", "new.Update@3"}},
+        {"LateUpdate", 1, {"new.Start@2", "new.Update@2", "new.Update@3"}},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE("created in " + (c.createdIn.empty() ? "setup" : c.createdIn));
+        world.Restart();
+        trace.clear();
+        bool spawned = false;
+        auto stamp = [this] { trace.back() += "@" + std::to_string(Time::frameCount()); };
+        auto spawn = [&] {
+            spawned = true;
+            Record("new").On("Start", stamp).On("Update", stamp);
+        };
+        if (c.createdIn.empty())
+            spawn();
+        else
+            Record("spawner").On(c.createdIn, [&] {
+                if (Time::frameCount() == c.frame && !spawned) spawn();
+            });
+        world.Step(3);
+        Trace stamped;
+        std::copy_if(trace.begin(), trace.end(), std::back_inserter(stamped),
+                     [](const std::string& line) { return line.find('@') != std::string::npos; });
+        EXPECT_THAT(stamped, ::testing::ElementsAreArray(c.expected));
+    }
+    world.Restart();  // the spawner's action refers to this scope
+}
+
+TEST_F(WorldTest, StartWaitsUntilTheBehaviourIsEnabled) {
+    HookRecorder& late = Record("late");
+    late.SetEnabled(false);
+    world.Step(2);
+    EXPECT_THAT(WithoutFixedUpdate(), ElementsAre("late.Awake", "late.OnEnable", "late.OnDisable"));
+    trace.clear();
+    late.SetEnabled(true);
+    world.Step();
+    late.SetEnabled(false);
+    late.SetEnabled(true);
+    world.Step();
+    EXPECT_THAT(WithoutFixedUpdate(),
+                ElementsAre("late.OnEnable", "late.Start", "late.Update", "late.LateUpdate", "late.OnDisable",
+                            "late.OnEnable", "late.Update", "late.LateUpdate"));
+}
+
+struct DestroyCase {
+    std::string name;
+    bool immediate;
+    bool wholeObject;  // the object (with a child) or just one of its two components
+};
+
+TEST_F(WorldTest, DestructionFreesNowOrAtTheEndOfTheFrame) {
+    const std::vector<DestroyCase> cases = {
+        {"Destroy(object)", false, true},
+        {"Destroy(component)", false, false},
+        {"DestroyImmediate(object)", true, true},
+        {"DestroyImmediate(component)", true, false},
+    };
+    for (const DestroyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.Restart();
+        const int before = Object::LiveCount();
+        GameObject& parent = world.Create("parent");
+        GameObject& child = world.Create("child");
+        child.transform().SetParent(&parent.transform());
+        const Ref<HookRecorder> target = &Record(parent, "target");
+        const Ref<HookRecorder> sibling = &Record(parent, "sibling");
+        const Ref<HookRecorder> inChild = &Record(child, "child");
+        const Ref<GameObject> parentRef = &parent, childRef = &child;
+        trace.clear();
+
+        Object& victim = c.wholeObject ? static_cast<Object&>(parent) : static_cast<Object&>(*target);
+        if (c.immediate)
+            DestroyImmediate(victim);
+        else {
+            Destroy(victim);
+            Destroy(victim);  // asking twice is harmless
+            EXPECT_TRUE(target) << "a deferred destruction leaves the target in place until the frame ends";
+            EXPECT_THAT(trace, IsEmpty());
+        }
+        world.Step();
+
+        EXPECT_FALSE(target);
+        EXPECT_TRUE(target.IsSet());
+        EXPECT_EQ(bool(parentRef), !c.wholeObject);
+        EXPECT_EQ(bool(sibling), !c.wholeObject);
+        EXPECT_EQ(bool(childRef), !c.wholeObject);
+        EXPECT_EQ(bool(inChild), !c.wholeObject);
+        EXPECT_EQ(CountOf("target.OnDisable"), 1);
+        EXPECT_EQ(CountOf("target.OnDestroy"), 1);
+        EXPECT_EQ(CountOf("target.Update"), 0) << "destroyed before the frame, so it never updates";
+        if (c.wholeObject) {
+            EXPECT_EQ(Object::LiveCount(), before);
+            EXPECT_EQ(CountOf("child.OnDestroy"), 1);
+        } else {
+            EXPECT_EQ(parentRef->GetComponent<HookRecorder>(), sibling.Get());
+        }
+    }
+}
+
+TEST_F(WorldTest, ATransformIsNotDestroyedOnItsOwn) {
+    GameObject& g = world.Create("keeper");
+    const Ref<GameObject> ref = &g;
+    LogCapture log;
+    Destroy(g.transform());
+    DestroyImmediate(g.transform());
+    world.Step();
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("only GameObjects and Components can be destroyed"));
+}
+
+TEST_F(WorldTest, APendingDestructionSkipsTheRestOfTheFramesHooks) {
+    HookRecorder& killer = Record("killer");
+    HookRecorder& victim = Record("victim");
+    const Ref<HookRecorder> victimRef = &victim;
+    world.Step();
+    trace.clear();
+    killer.On("Update", [&] { Destroy(victim.gameObject()); }).On("LateUpdate", [&] {
+        trace.push_back(victimRef ? "victim still there" : "victim gone");
+    });
+    world.Step();
+    EXPECT_THAT(WithoutFixedUpdate(), ElementsAre("killer.Update", "killer.LateUpdate", "victim still there",
+                                                  "victim.OnDisable", "victim.OnDestroy"));
+    EXPECT_FALSE(victimRef);
+}
+
+TEST_F(WorldTest, HooksMayCreateAndDestroyObjectsWhileAPassRuns) {
+    // Enough newcomers to move the world's lists in memory while the pass walks them.
+    constexpr int kNewcomers = 500;
+    HookRecorder& before = Record("before");
+    HookRecorder& spawner = Record("spawner");
+    HookRecorder& after = Record("after");
+    Record("last");
+    world.Step();
+    trace.clear();
+    spawner.On("Update", [&] {
+        if (Time::frameCount() != 2) return;
+        for (int i = 0; i < kNewcomers; ++i)
+            Record("new");
+        DestroyImmediate(before.gameObject());  // already updated this frame
+        DestroyImmediate(after.gameObject());   // not yet updated this frame
+        DestroyImmediate(spawner);              // itself, mid-hook
+    });
+    world.Step(2);
+    EXPECT_EQ(CountOf("new.Awake"), kNewcomers);
+    EXPECT_EQ(CountOf("new.Start"), kNewcomers);
+    EXPECT_EQ(CountOf("new.Update"), kNewcomers) << "only in frame 3: newcomers wait for the next pass";
+    EXPECT_EQ(CountOf("after.Update"), 0);
+    EXPECT_EQ(CountOf("spawner.OnDestroy"), 1);
+    EXPECT_EQ(CountOf("last.Update"), 2);
+    EXPECT_EQ(CountOf("before.OnDestroy"), 1);
+}
+
+TEST_F(WorldTest, DestructionsRequestedWhileDestroyingAreCarriedOutInTheSameFrame) {
+    HookRecorder& first = Record("first");
+    HookRecorder& second = Record("second");
+    const Ref<HookRecorder> secondRef = &second;
+    first.On("OnDestroy", [&] { Destroy(second.gameObject()); });
+    Destroy(first.gameObject());
+    world.Step();
+    EXPECT_FALSE(secondRef);
+}
+
+struct StepCase {
+    float timeScale;
+    float frameDelta;
+    int frames;
+    int physicsSteps;
+    int fixedUpdates;  // fewer where frame 1 has steps: FixedUpdate waits for Start, after them
+};
+
+TEST_F(WorldTest, PhysicsStepsConsumeScaledTimeInFixedSlices) {
+    const std::vector<StepCase> cases = {
+        {1.0f, 1.0f / 60.0f, 60, 50, 50},   // one second of 0.02 s steps
+        {0.5f, 1.0f / 60.0f, 60, 25, 25},   // slow motion: half the steps
+        {2.0f, 1.0f / 60.0f, 60, 100, 99},  // fast: two in some frames, one already in frame 1
+        {0.0f, 1.0f / 60.0f, 60, 0, 0},     // paused: none
+        {1.0f, 0.05f, 3, 7, 5},             // remainders carry over: 0.15 s holds 7 steps
+        {1.0f, 1.0f, 3, 50, 34},            // a hitch is capped at 1/3 s of real time: 16 steps
+    };
+    int physicsSteps = 0;
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "scale " << c.timeScale << ", delta " << c.frameDelta);
+        world.Restart(c.frameDelta);
+        world.SetTimeScale(c.timeScale);
+        physicsSteps = 0;
+        world.world().SetPhysicsStep([&](float fixedDelta) {
+            EXPECT_FLOAT_EQ(fixedDelta, 0.02f);
+            ++physicsSteps;
+        });
+        trace.clear();
+        Record("body");
+        world.Step(c.frames);
+        EXPECT_EQ(physicsSteps, c.physicsSteps);
+        EXPECT_EQ(CountOf("body.FixedUpdate"), c.fixedUpdates);
+    }
+}
+
+TEST_F(WorldTest, SceneLoadKeepsOnlyRootsMarkedToSurvive) {
+    GameObject& launcher = world.Create("launcher");
+    Record(launcher, "launcher");
+    GameObject& launcherChild = world.Create("launcherChild");
+    launcherChild.transform().SetParent(&launcher.transform());
+    Record(launcherChild, "launcherChild");
+    DontDestroyOnLoad(launcher);
+
+    GameObject& level = world.Create("level");
+    GameObject& levelChild = world.Create("levelChild");
+    levelChild.transform().SetParent(&level.transform());
+    LogCapture log;
+    DontDestroyOnLoad(levelChild);  // not a root: it goes with its root
+    EXPECT_TRUE(log.Contains("only root objects survive", LogLevel::Warning));
+
+    const Ref<GameObject> levelRef = &level, levelChildRef = &levelChild;
+    Ref<GameObject> fresh;
+    auto build = [&](const std::string& name) {
+        return [&, name] {
+            trace.push_back("build " + name);
+            fresh = &world.Create(name);
+            Record(*fresh, name);
+        };
+    };
+    Record(level, "level").On("Update", [&] {
+        if (Time::frameCount() != 2) return;
+        world.world().RequestSceneLoad(build("replaced"), 1, "Replaced");
+        world.world().RequestSceneLoad(build("gameplay"), 2, "Gameplay");  // the later request wins
+    });
+    world.Step();
+    trace.clear();
+    world.Step();
+
+    EXPECT_THAT(WithoutFixedUpdate(),
+                ElementsAre("launcher.Update", "launcherChild.Update", "level.Update", "launcher.LateUpdate",
+                            "launcherChild.LateUpdate", "level.LateUpdate", "level.OnDisable",
+                            "level.OnDestroy", "build gameplay", "gameplay.Awake", "gameplay.OnEnable"));
+    EXPECT_FALSE(levelRef);
+    EXPECT_FALSE(levelChildRef);
+    EXPECT_EQ(launcher.transform().childCount(), 1);
+    EXPECT_EQ(world.world().activeSceneIndex(), 2);
+    EXPECT_EQ(world.world().activeSceneName(), "Gameplay");
+    EXPECT_EQ(world.world().RootObjects(), (std::vector<GameObject*>{&launcher, fresh.Get()}));
+}
+
+TEST_F(WorldTest, TriggerEnterReachesActiveObjectsEnabledOrNot) {
+    Collider& other = StandInCollider();
+    GameObject& knife = world.Create("knife");
+    Record(knife, "on");
+    Record(knife, "off").SetEnabled(false);
+    Destroy(Record(knife, "doomed"));
+    GameObject& hidden = world.Create("hidden");
+    Record(hidden, "hidden");
+    hidden.SetActive(false);
+    trace.clear();
+    world.world().SendTriggerEnter(knife, other);
+    world.world().SendTriggerEnter(hidden, other);
+    EXPECT_THAT(trace, ElementsAre("on.OnTriggerEnter", "off.OnTriggerEnter"));
+}
+
+TEST_F(WorldTest, FindObjectOfTypeSkipsInactiveAndDoomedObjects) {
+    HookRecorder& hidden = Record("hidden");
+    hidden.gameObject().SetActive(false);
+    HookRecorder& doomed = Record("doomed");
+    Destroy(doomed);
+    HookRecorder& found = Record("found");
+    EXPECT_EQ(world.world().FindObjectOfType<HookRecorder>(), &found);
+}
+
+TEST_F(WorldTest, StepIsRefusedFromInsideAFrame) {
+    LogCapture log;
+    Record("nested").On("Update", [&] { world.world().Step(0.1f); });
+    world.Step();
+    EXPECT_TRUE(
+        log.Contains("nested (HookRecorder): Update threw: World::Step was called from inside a frame"));
+    EXPECT_EQ(Time::frameCount(), 1);
+}
+
+TEST_F(WorldTest, EndingTheWorldDestroysEveryObjectWithItsHooks) {
+    const int before = Object::LiveCount();
+    // The fixture's world is going away at that point; the free function reaches it still.
+    Record("a").On("OnDestroy", [&] { Record(CreateGameObject("made while ending"), "made while ending"); });
+    GameObject& b = world.Create("b");
+    Record(b, "b");
+    world.world().SetRenderer([] {});
+    world.Step();
+    trace.clear();
+    world.Restart();
+    EXPECT_THAT(trace, ElementsAre("a.OnDisable", "a.OnDestroy", "made while ending.Awake",
+                                   "made while ending.OnEnable", "b.OnDisable", "b.OnDestroy",
+                                   "made while ending.OnDisable", "made while ending.OnDestroy"));
+    EXPECT_EQ(Object::LiveCount(), before);
+}
+
+TEST_F(WorldTest, OnlyOneWorldExistsAtATime) {
+    EXPECT_EQ(&World::Current(), &world.world());
+    EXPECT_THROW(World second, InvalidOperationError);
+    EXPECT_EQ(&World::Current(), &world.world());
+}
+
+TEST(WorldCurrentTest, WithoutAWorldObjectsCannotBeMade) {
+    ASSERT_FALSE(World::Exists());
+    EXPECT_THROW(World::Current(), InvalidOperationError);
+    EXPECT_THROW(CreateGameObject(), InvalidOperationError);
+}
+
+}  // namespace
+}  // namespace engine
