@@ -46,7 +46,9 @@ float Random::value() {
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-    return minInclusive + (maxInclusive - minInclusive) * value();
+    // Both ends can come out: 2^24 evenly spaced steps from 0 to exactly 1.
+    const float t = static_cast<float>(Next() >> 8) * (1.0f / 16777215.0f);
+    return minInclusive + (maxInclusive - minInclusive) * t;
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
