@@ -37,6 +37,8 @@ class GameObject final : public Object {
     std::string tag = "Untagged";
     /// The physics layer (0..31) that collision masks select by.
     int layer = 0;
+    /// Marks an object that never moves (renderers and physics may treat it as fixed).
+    bool isStatic = false;
 
     Transform& transform() { return transformPart; }
     const Transform& transform() const { return transformPart; }
