@@ -1,0 +1,219 @@
+// Tween storage: the records of every running tween, their ids and the pooling rules.
+// Internal to platform/tween; game code goes through TweenEngine, Tweens and TweenDescr.
+//
+// A record has a hot part (what every update reads) in a dense array kept in creation order, and a
+// cold part (callbacks, parameter objects, transform details) in a pool of its own. Both grow in
+// chunks that never move, so a callback may create tweens while the update loop holds a record.
+//
+// Ending a tween frees its id at once but leaves its record as a husk. Husks are squeezed out while
+// the update loop passes over them (and by Compact between updates), never while a callback may be
+// running, so no callback is ever freed in the middle of its own call. Squeezing swaps records instead
+// of destroying them and cold parts go back to a free list, so in steady state starting and ending
+// tweens allocates nothing beyond what the callbacks themselves capture.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/scene/object.h"
+#include "platform/tween/tween_descr.h"
+
+namespace engine::detail {
+
+/// Every callback form a record can hold; the update slot uses all but TweenParamAction.
+using Callback =
+    std::variant<std::monostate, TweenAction, TweenParamAction, TweenValueAction<float>,
+                 TweenValueParamAction<float>, TweenValueAction<glm::vec2>, TweenValueParamAction<glm::vec2>,
+                 TweenValueAction<glm::vec3>, TweenValueParamAction<glm::vec3>, TweenValueAction<glm::vec4>,
+                 TweenValueParamAction<glm::vec4>>;
+
+/// Elements in fixed-size chunks that never move once made.
+template <class T>
+class ChunkedArray {
+  public:
+    static constexpr uint32_t kChunkBits = 8;
+    static constexpr uint32_t kChunkSize = 1u << kChunkBits;
+
+    T& operator[](uint32_t i) { return chunks[i >> kChunkBits][i & (kChunkSize - 1)]; }
+    T* Chunk(uint32_t chunk) { return chunks[chunk].get(); }
+    uint32_t Capacity() const { return static_cast<uint32_t>(chunks.size()) * kChunkSize; }
+    void AddChunk() { chunks.push_back(std::make_unique<T[]>(kChunkSize)); }
+
+  private:
+    std::vector<std::unique_ptr<T[]>> chunks;
+};
+
+enum RecordFlag : uint16_t {
+    kStarted = 1 << 0,           // its first update has happened (the start callback's moment)
+    kBegun = 1 << 1,             // its delay has run out
+    kCaptured = 1 << 2,          // the start pose has been read (or there is none to read)
+    kFromSet = 1 << 3,           // the caller set from, so the start pose does not replace it
+    kCheckTarget = 1 << 4,       // a target that can die: test it on every update
+    kDead = 1 << 5,              // ended; a husk until it is squeezed out
+    kCompleteOnRepeat = 1 << 6,  // completion at the end of every period
+    kStartAfterDelay = 1 << 7,   // a sequence step: its start callback waits for its turn
+};
+
+inline constexpr uint32_t kNoCold = UINT32_MAX;
+
+/// The part of a record every update reads, kept small so the update loop streams through memory.
+struct HotRecord {
+    double passed = 0.0;  // seconds along from → to in the current period; double so long runs stay on time
+    double delay = 0.0;   // start delay still to wait
+    float duration = 0.0f;
+    float overshoot = kDefaultOvershoot;
+    float period = kDefaultPeriod;
+    glm::vec3 from{0.0f};
+    glm::vec3 to{0.0f};
+    int32_t loopsLeft = 1;  // periods still to run including the current one; −1 endless
+    int32_t id = -1;
+    uint32_t coldIndex = kNoCold;
+    ObjectId target;
+    TweenKind kind = TweenKind::Callback;
+    Ease ease = Ease::Linear;
+    LoopKind loopKind = LoopKind::Once;
+    TimeMode timeMode = TimeMode::Scaled;
+    uint16_t flags = 0;
+    int8_t direction = 1;
+    Callback onUpdate;
+};
+
+/// The rest of a record.
+struct ColdRecord {
+    Ref<Object> target;
+    TweenAction onStart;
+    TweenAction onComplete;
+    TweenParamAction onCompleteWithParam;
+    std::any updateParam;
+    std::any completeParam;
+    glm::vec4 startColor{1.0f};  // colour tweens: the colours at blend 0 and 1
+    glm::vec4 endColor{1.0f};
+    glm::vec3 axis{0.0f, 1.0f, 0.0f};                 // rotate-around tweens (unit length, or zero: no turn)
+    glm::quat startRotation{1.0f, 0.0f, 0.0f, 0.0f};  // rotate-around tweens, read at start
+    glm::vec3 points[4] = {};                         // Bezier tweens: p0, c1, c2, p3
+    double sequenceEnd = 0.0;      // sequences: seconds from creation to the last step's end
+    std::vector<int32_t> members;  // sequences: ids of their steps
+};
+
+class TweenPool {
+  public:
+    static TweenPool& Get();
+
+    /// A new record after all others, with a fresh id and cleared settings; returns its index.
+    uint32_t Create(TweenKind kind, Ref<Object> target);
+    /// The index of the running tween with this id, or −1.
+    int64_t Find(int32_t id) const {
+        if (id < 0) return -1;
+        const IdSlot& slot = ids[static_cast<uint32_t>(id) & idMask];
+        return slot.id == id ? static_cast<int64_t>(slot.index) : -1;
+    }
+    ColdRecord& Cold(const HotRecord& h) { return cold[h.coldIndex]; }
+
+    /// Ends a record without any callback: its id stops running now, its storage goes later.
+    void Kill(HotRecord& h);
+    /// Kill, and for a sequence also its steps.
+    void Cancel(HotRecord& h);
+    /// Ends every record.
+    void KillAll();
+    /// Squeezes out the husks between updates. Does nothing while callbacks may run.
+    void Compact();
+    /// Points the record at a new target (unset: none).
+    void SetTarget(HotRecord& h, Ref<Object> target);
+
+    /// One pass over the records in creation order: `step(h)` for each live record that existed when
+    /// the pass began, husks squeezed out as it goes. Records made during the pass are kept, not stepped.
+    template <class Step>
+    void Sweep(Step&& step);
+
+    /// Drops a callback or parameter that is being replaced. While callbacks may run it is kept until
+    /// the outermost one has returned, since it may be the one running.
+    void Retire(Callback&& old);
+    void Retire(std::any&& old);
+
+    /// Marks a span in which callbacks may run; leaving the outermost one drops what was retired.
+    void EnterCallbacks() { ++busyDepth; }
+    void LeaveCallbacks();
+    bool InCallbacks() const { return busyDepth > 0; }
+
+    int RunningCount() const { return running; }
+
+    ChunkedArray<HotRecord> hot;
+    float manualDelta = 0.0f;
+    int lastUpdatedFrame = -1;
+
+  private:
+    struct IdSlot {
+        int32_t id = -1;
+        uint32_t index = 0;
+    };
+
+    int32_t NextId();
+    void GrowIds();
+    void Release(HotRecord& h);
+    void Place(uint32_t from, uint32_t to);
+
+    // Ids come from a counter (so an ended tween's id is never handed out again) and sit in the table
+    // at id mod its size; an id whose place is taken is skipped, so lookups never probe. The table
+    // stays at most half full, and doubling it keeps every live id in a place of its own.
+    std::vector<IdSlot> ids = std::vector<IdSlot>(256);
+    uint32_t idMask = 255;
+    int32_t nextId = 1;
+
+    uint32_t size = 0;  // hot records in use, live ones and husks
+    int running = 0;
+    int husks = 0;
+    int busyDepth = 0;
+
+    ChunkedArray<ColdRecord> cold;
+    uint32_t coldUsed = 0;
+    std::vector<uint32_t> freeCold;
+
+    std::vector<Callback> retiredCallbacks;
+    std::vector<std::any> retiredParams;
+};
+
+/// Keeps TweenPool::InCallbacks() true while it lives.
+class CallbackSpan {
+  public:
+    CallbackSpan() { TweenPool::Get().EnterCallbacks(); }
+    ~CallbackSpan() { TweenPool::Get().LeaveCallbacks(); }
+    CallbackSpan(const CallbackSpan&) = delete;
+    CallbackSpan& operator=(const CallbackSpan&) = delete;
+};
+
+inline bool IsTransformKind(TweenKind kind) {
+    return kind >= TweenKind::Move && kind <= TweenKind::MoveBezierLocal;
+}
+
+template <class Step>
+void TweenPool::Sweep(Step&& step) {
+    constexpr uint32_t kChunkSize = ChunkedArray<HotRecord>::kChunkSize;
+    const uint32_t end = size;
+    uint32_t kept = 0;
+    // `size` grows when a callback makes a tween; those records are squeezed down but not stepped.
+    for (uint32_t base = 0; base < size; base += kChunkSize) {
+        HotRecord* chunk = hot.Chunk(base / kChunkSize);
+        for (uint32_t j = 0; j < kChunkSize && base + j < size; ++j) {
+            const uint32_t index = base + j;
+            HotRecord& h = chunk[j];
+            if (index < end && !(h.flags & kDead)) step(h);
+            // No callback runs between steps, so a husk's callbacks can go now.
+            if (h.flags & kDead) {
+                Release(h);
+                --husks;
+                continue;
+            }
+            if (kept != index) Place(index, kept);
+            ++kept;
+        }
+    }
+    size = kept;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,322 @@
+#include "platform/tween/tween_runner.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/base/log.h"
+#include "platform/scene/transform.h"
+
+namespace engine::detail {
+
+namespace {
+
+// Frame deltas are floats: 1/60 s stepped 60 times lands a hair below 1 s, and 1/50 s rounds below
+// itself. A boundary this close counts as reached, so a period ending on a frame is not one frame late.
+constexpr double kAbsoluteSlack = 1e-5;
+constexpr double kRelativeSlack = 1e-6;
+// A frame longer than this many periods drops the rest instead of stalling the game.
+constexpr int kMaxPeriodsPerUpdate = 10000;
+
+double Slack(double duration) {
+    return kAbsoluteSlack + kRelativeSlack * duration;
+}
+
+bool AtPeriodEnd(const HotRecord& h) {
+    const double d = h.duration;
+    return h.direction > 0 ? h.passed >= d - Slack(d) : h.passed <= Slack(d);
+}
+
+float Progress(const HotRecord& h) {
+    if (!(h.duration > 0.0f)) return 1.0f;
+    const double r = h.passed / h.duration;
+    return r <= 0.0 ? 0.0f : r >= 1.0 ? 1.0f : static_cast<float>(r);
+}
+
+float Eased(const HotRecord& h) {
+    const float t = Progress(h);
+    return h.ease == Ease::Linear ? t : EaseCurve(h.ease, t, h.overshoot, h.period);
+}
+
+std::string TargetName(const ColdRecord& c) {
+    if (!c.target.IsSet()) return "no target";
+    const Object* target = c.target.Get();
+    return target ? target->DebugName() : "a destroyed object";
+}
+
+void ReportThrow(const HotRecord& h, const char* which, const char* what) {
+    const ColdRecord& c = TweenPool::Get().Cold(h);
+    LogError("tween " + std::to_string(h.id) + " on " + TargetName(c) + ": its " + which +
+             " callback threw: " + what);
+}
+
+// Every call into game code goes through here: a throw ends that call only.
+template <class Call>
+void Guarded(const HotRecord& h, const char* which, Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        ReportThrow(h, which, e.what());
+    } catch (...) {
+        ReportThrow(h, which, "an unknown exception");
+    }
+}
+
+void CallUpdate(HotRecord& h, glm::vec3 value, const glm::vec4& color) {
+    Callback& fn = h.onUpdate;
+    const auto param = [&h]() -> const std::any& { return TweenPool::Get().Cold(h).updateParam; };
+    switch (fn.index()) {
+        case 0:
+            return;
+        case 1:
+            return Guarded(h, "update", [&] { std::get<1>(fn)(); });
+        case 3:
+            return Guarded(h, "update", [&] { std::get<3>(fn)(value.x); });
+        case 4:
+            return Guarded(h, "update", [&] { std::get<4>(fn)(value.x, param()); });
+        case 5:
+            return Guarded(h, "update", [&] { std::get<5>(fn)(glm::vec2(value)); });
+        case 6:
+            return Guarded(h, "update", [&] { std::get<6>(fn)(glm::vec2(value), param()); });
+        case 7:
+            return Guarded(h, "update", [&] { std::get<7>(fn)(value); });
+        case 8:
+            return Guarded(h, "update", [&] { std::get<8>(fn)(value, param()); });
+        case 9:
+            return Guarded(h, "update", [&] { std::get<9>(fn)(color); });
+        case 10:
+            return Guarded(h, "update", [&] { std::get<10>(fn)(color, param()); });
+        default:
+            return;
+    }
+}
+
+void RunStart(HotRecord& h) {
+    ColdRecord& c = TweenPool::Get().Cold(h);
+    if (c.onStart) Guarded(h, "start", [&] { c.onStart(); });
+}
+
+void RunComplete(HotRecord& h) {
+    ColdRecord& c = TweenPool::Get().Cold(h);
+    if (c.onComplete)
+        Guarded(h, "completion", [&] { c.onComplete(); });
+    else if (c.onCompleteWithParam)
+        Guarded(h, "completion", [&] { c.onCompleteWithParam(c.completeParam); });
+}
+
+glm::vec3 Bezier(const glm::vec3 (&p)[4], float t) {
+    const float u = 1.0f - t;
+    return u * u * u * p[0] + 3.0f * u * u * t * p[1] + 3.0f * u * t * t * p[2] + t * t * t * p[3];
+}
+
+glm::quat Turn(const ColdRecord& c, float degrees) {
+    if (c.axis == glm::vec3(0.0f)) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    return glm::angleAxis(glm::radians(degrees), c.axis);
+}
+
+// Handles every period end `passed` has reached. Returns true when the last period is over; then
+// `passed` sits exactly on the end the tween finishes at.
+bool EndPeriods(HotRecord& h) {
+    for (int n = 0; n < kMaxPeriodsPerUpdate && AtPeriodEnd(h); ++n) {
+        const bool forward = h.direction > 0;
+        if (h.loopsLeft > 0 && --h.loopsLeft == 0) {
+            h.passed = forward ? h.duration : 0.0;
+            return true;
+        }
+        const double d = h.duration;
+        const bool pingPong = h.loopKind == LoopKind::PingPong;
+        if (d <= Slack(d)) {
+            // A period of no length ends once per update, not endlessly within one.
+            if (pingPong) h.direction = static_cast<int8_t>(-h.direction);
+            h.passed = h.direction > 0 ? 0.0 : d;
+            if (h.flags & kCompleteOnRepeat) RunComplete(h);
+            return false;
+        }
+        // The overshoot carries into the next period, so period ends stay at d, 2d, 3d...
+        if (pingPong) {
+            h.passed = forward ? 2.0 * d - h.passed : -h.passed;
+            h.direction = static_cast<int8_t>(-h.direction);
+        } else {
+            h.passed -= d;
+        }
+        if (h.flags & kCompleteOnRepeat) {
+            RunComplete(h);
+            if (h.flags & kDead) return false;
+        }
+    }
+    if (AtPeriodEnd(h)) h.passed = h.direction > 0 ? 0.0 : h.duration;
+    return false;
+}
+
+void Step(HotRecord& h, const float (&deltas)[3]) {
+    TweenPool& pool = TweenPool::Get();
+    if ((h.flags & kCheckTarget) && !Object::IsAlive(h.target)) {
+        pool.Kill(h);  // silently: a tween does not outlive what it animates
+        return;
+    }
+    if (!(h.flags & kStarted)) {
+        h.flags |= kStarted;
+        if (!(h.flags & kStartAfterDelay)) {
+            RunStart(h);
+            if (h.flags & kDead) return;
+        }
+    }
+    double dt = deltas[static_cast<int>(h.timeMode)];
+    if (h.delay > 0.0) {
+        h.delay -= dt;
+        if (h.delay > kAbsoluteSlack) return;
+        dt = -h.delay;  // the delay's overshoot carries into the tween
+        h.delay = 0.0;
+    }
+    if (!(h.flags & kBegun)) {
+        h.flags |= kBegun;
+        if (h.flags & kStartAfterDelay) {
+            RunStart(h);
+            if (h.flags & kDead) return;
+        }
+        if (!(h.flags & kCaptured)) CaptureStart(h);
+    }
+    h.passed += dt * h.direction;
+    const bool finished = AtPeriodEnd(h) && EndPeriods(h);
+    if (h.flags & kDead) return;
+    Apply(h);
+    if (!finished || (h.flags & kDead)) return;
+    pool.Kill(h);  // before the callback, so it sees the tween as ended and may reuse its handle
+    RunComplete(h);
+}
+
+}  // namespace
+
+void StepAll(float scaledDelta, float unscaledDelta, float manualDelta) {
+    const float deltas[3] = {scaledDelta, unscaledDelta, manualDelta};
+    TweenPool::Get().Sweep([&deltas](HotRecord& h) { Step(h, deltas); });
+}
+
+void Apply(HotRecord& h) {
+    const float e = Eased(h);
+    const glm::vec3 v = h.from + (h.to - h.from) * e;
+    switch (h.kind) {
+        case TweenKind::Callback:
+        case TweenKind::Float:
+        case TweenKind::Vector2:
+        case TweenKind::Vector3:
+        case TweenKind::Sequence:
+            if (h.onUpdate.index() != 0) CallUpdate(h, v, glm::vec4(v, 1.0f));
+            return;
+        case TweenKind::Color: {
+            const ColdRecord& c = TweenPool::Get().Cold(h);
+            const glm::vec3 rgb = glm::mix(glm::vec3(c.startColor), glm::vec3(c.endColor), v.x);
+            if (h.onUpdate.index() != 0) CallUpdate(h, v, glm::vec4(rgb, v.y));
+            return;
+        }
+        default:
+            break;
+    }
+
+    ColdRecord& c = TweenPool::Get().Cold(h);
+    // Transform tweens only ever hold a Transform (the factories and setTarget see to it).
+    auto* t = static_cast<Transform*>(c.target.Get());
+    if (t == nullptr) return;  // destroyed: the next update ends the tween
+    glm::vec3 shown = v;
+    switch (h.kind) {
+        case TweenKind::Move:
+            t->SetPosition(v);
+            break;
+        case TweenKind::MoveLocal:
+            t->localPosition = v;
+            break;
+        case TweenKind::MoveX:
+        case TweenKind::MoveY:
+        case TweenKind::MoveZ: {
+            glm::vec3 p = t->position();
+            p[static_cast<int>(h.kind) - static_cast<int>(TweenKind::MoveX)] = v.x;
+            t->SetPosition(p);
+            break;
+        }
+        case TweenKind::MoveLocalX:
+        case TweenKind::MoveLocalY:
+        case TweenKind::MoveLocalZ:
+            t->localPosition[static_cast<int>(h.kind) - static_cast<int>(TweenKind::MoveLocalX)] = v.x;
+            break;
+        case TweenKind::Scale:
+            t->localScale = v;
+            break;
+        case TweenKind::Rotate:
+        case TweenKind::RotateLocal: {
+            const glm::quat q = glm::slerp(EulerToQuat(h.from), EulerToQuat(h.to), e);
+            if (h.kind == TweenKind::Rotate)
+                t->SetRotation(q);
+            else
+                t->localRotation = q;
+            if (h.onUpdate.index() != 0) shown = QuatToEuler(q);
+            break;
+        }
+        case TweenKind::RotateAround:
+            t->SetRotation(Turn(c, v.x) * c.startRotation);
+            break;
+        case TweenKind::RotateAroundLocal:
+            t->localRotation = c.startRotation * Turn(c, v.x);
+            break;
+        case TweenKind::MoveBezier:
+        case TweenKind::MoveBezierLocal:
+            shown = Bezier(c.points, e);
+            if (h.kind == TweenKind::MoveBezier)
+                t->SetPosition(shown);
+            else
+                t->localPosition = shown;
+            break;
+        default:
+            break;
+    }
+    if (h.onUpdate.index() != 0) CallUpdate(h, shown, glm::vec4(shown, 1.0f));
+}
+
+void CaptureStart(HotRecord& h) {
+    h.flags |= kCaptured;
+    ColdRecord& c = TweenPool::Get().Cold(h);
+    if (!IsTransformKind(h.kind)) return;
+    const auto* t = static_cast<const Transform*>(c.target.Get());
+    if (t == nullptr) return;
+    const bool keepFrom = h.flags & kFromSet;
+    switch (h.kind) {
+        case TweenKind::Move:
+            if (!keepFrom) h.from = t->position();
+            break;
+        case TweenKind::MoveLocal:
+            if (!keepFrom) h.from = t->localPosition;
+            break;
+        case TweenKind::MoveX:
+        case TweenKind::MoveY:
+        case TweenKind::MoveZ:
+            if (!keepFrom)
+                h.from = glm::vec3(
+                    t->position()[static_cast<int>(h.kind) - static_cast<int>(TweenKind::MoveX)], 0.0f, 0.0f);
+            break;
+        case TweenKind::MoveLocalX:
+        case TweenKind::MoveLocalY:
+        case TweenKind::MoveLocalZ:
+            if (!keepFrom)
+                h.from = glm::vec3(
+                    t->localPosition[static_cast<int>(h.kind) - static_cast<int>(TweenKind::MoveLocalX)],
+                    0.0f, 0.0f);
+            break;
+        case TweenKind::Scale:
+            if (!keepFrom) h.from = t->localScale;
+            break;
+        case TweenKind::Rotate:
+            if (!keepFrom) h.from = t->eulerAngles();
+            break;
+        case TweenKind::RotateLocal:
+            if (!keepFrom) h.from = t->localEulerAngles();
+            break;
+        case TweenKind::RotateAround:
+            c.startRotation = t->rotation();
+            break;
+        case TweenKind::RotateAroundLocal:
+            c.startRotation = t->localRotation;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace engine::detail
