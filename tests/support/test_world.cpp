@@ -1,5 +1,7 @@
 #include "tests/support/test_world.h"
 
+#include "core/event_bus.h"
+#include "core/time_scale.h"
 #include "platform/input/input.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween_engine.h"
@@ -11,6 +13,10 @@ void TestWorld::Restart(float frameDelta) {
     host.emplace(frameDelta);
     // The new world has reset time and input; tweens are process-wide and outlive worlds.
     TweenEngine::Reset();
+    // The bus and the pause flags live for the process too; each test starts as a new process would.
+    LeanEventBus::Reset();
+    TimeScale::mainLoopPause = false;
+    TimeScale::framePause = false;
 }
 
 void TestWorld::Down() {

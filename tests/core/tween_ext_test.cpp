@@ -1,0 +1,258 @@
+#include "core/tween_ext.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/scene/game_object.h"
+#include "platform/tween/tween_engine.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/text.h"
+#include "tests/core/core_test_support.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using core_test::Owner;
+using engine::TweenDescr;
+using ::testing::ElementsAre;
+using ::testing::FloatNear;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class TweenExtTest : public ::testing::Test {
+  protected:
+    Owner& MakeOwner(const std::string& name = "owner") { return world.Create(name).AddComponent<Owner>(); }
+    engine::TestWorld world;
+};
+
+TEST_F(TweenExtTest, AfterCallsBackOnceInTheFirstFrameAtOrAfterTheDelay) {
+    Owner& owner = MakeOwner();
+    TweenExt::After(&owner, 1.0f, [&] { owner.Mark(); });
+    world.StepSeconds(3.0);
+    EXPECT_THAT(owner.marks, ElementsAre(FloatNear(1.0f, 1e-4f)));
+}
+
+TEST_F(TweenExtTest, EveryCallsBackAtTheEndOfEachPeriodUntilCancelled) {
+    Owner& owner = MakeOwner();
+    TweenDescr timer = TweenExt::Every(&owner, 0.25f, [&] { owner.Mark(); });
+    world.StepSeconds(1.0);
+    EXPECT_THAT(owner.marks, ElementsAre(FloatNear(0.25f, 1e-4f), FloatNear(0.5f, 1e-4f),
+                                         FloatNear(0.75f, 1e-4f), FloatNear(1.0f, 1e-4f)));
+    timer.Cancel();
+    world.StepSeconds(1.0);
+    EXPECT_EQ(owner.marks.size(), 4u);
+}
+
+TEST_F(TweenExtTest, AfterWithARepeatCountCallsBackAtEveryPeriodAndAStartCallbackAtOnce) {
+    Owner& owner = MakeOwner();
+    std::vector<float> starts;
+    TweenExt::After(&owner, 1.0f, [&] { owner.Mark(); }).setRepeat(3).setOnStart([&] {
+        starts.push_back(engine::Time::time());
+    });
+    world.StepSeconds(5.0);
+    EXPECT_THAT(starts, ElementsAre(FloatNear(kFrame, 1e-4f)));
+    EXPECT_THAT(owner.marks,
+                ElementsAre(FloatNear(1.0f, 1e-4f), FloatNear(2.0f, 1e-4f), FloatNear(3.0f, 1e-4f)));
+}
+
+TEST_F(TweenExtTest, AnOwnersLifeBoundsItsTimersButInactivityDoesNot) {
+    Owner& destroyed = MakeOwner("destroyed");
+    Owner& inactive = MakeOwner("inactive");
+    int destroyedCalls = 0, inactiveCalls = 0;
+    TweenExt::After(&destroyed, 0.5f, [&] { ++destroyedCalls; });
+    TweenExt::After(&inactive, 0.5f, [&] { ++inactiveCalls; });
+    inactive.gameObject().SetActive(false);
+    world.StepSeconds(0.25);
+    engine::Destroy(destroyed.gameObject());
+    world.StepSeconds(1.0);
+    EXPECT_EQ(destroyedCalls, 0);
+    EXPECT_EQ(inactiveCalls, 1);
+}
+
+TEST_F(TweenExtTest, OneArgumentAfterReceivesTheCompletionParameter) {
+    Owner& owner = MakeOwner();
+    std::any got;
+    TweenExt::After(&owner, 0.1f, [&](const std::any& p) { got = p; }).setOnCompleteParam(7);
+    world.StepSeconds(0.5);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(std::any_cast<int>(got), 7);
+}
+
+TEST_F(TweenExtTest, SetTweenIdReplacesTheRunningTween) {
+    Owner& owner = MakeOwner();
+    TweenID handle;
+    std::vector<std::string> calls;
+    TweenExt::setTweenId(TweenExt::After(&owner, 1.0f, [&] { calls.push_back("first"); }), handle);
+    world.StepSeconds(0.5);
+    TweenExt::setTweenId(TweenExt::After(&owner, 1.0f,
+                                         [&] {
+                                             calls.push_back("second");
+                                             owner.Mark();
+                                         }),
+                         handle);
+    world.StepSeconds(2.0);
+    EXPECT_THAT(calls, ElementsAre("second"));
+    EXPECT_THAT(owner.marks, ElementsAre(FloatNear(1.5f, 1e-4f)));
+}
+
+TEST_F(TweenExtTest, ValueTweensLastHalfASecondAndReportEachFrame) {
+    Owner& owner = MakeOwner();
+    std::vector<float> floats;
+    glm::vec4 colour{};
+    TweenExt::Tween(&owner, glm::vec2(2.0f, 4.0f)).setOnUpdate([&](float v) { floats.push_back(v); });
+    TweenExt::Tween(&owner, glm::vec4(1, 0, 0, 1), glm::vec4(0, 0, 1, 0)).setOnUpdateColor([&](glm::vec4 c) {
+        colour = c;
+    });
+    EXPECT_FLOAT_EQ(TweenExt::Tween(&owner, glm::vec3(0), glm::vec3(1)).duration(), 0.5f);
+    world.StepSeconds(1.0);
+    ASSERT_EQ(floats.size(), 30u);
+    EXPECT_FLOAT_EQ(floats.back(), 4.0f);
+    EXPECT_EQ(colour, glm::vec4(0, 0, 1, 0));
+}
+
+TEST_F(TweenExtTest, StartFromAndRatiosShowAtOnce) {
+    Owner& owner = MakeOwner();
+    float shown = -1.0f;
+    TweenDescr descr =
+        TweenExt::Tween(&owner, 0.0f, 10.0f).setTime(2.0f).setOnUpdate([&](float v) { shown = v; });
+    TweenExt::startFrom(descr, 4.0f);
+    EXPECT_FLOAT_EQ(shown, 4.0f);
+    TweenExt::GoToRatio(descr, 0.5f);
+    EXPECT_FLOAT_EQ(descr.passed(), 1.0f);
+    EXPECT_FLOAT_EQ(shown, 7.0f);
+    TweenExt::AddRatio(descr, 0.25f);
+    EXPECT_FLOAT_EQ(descr.passed(), 1.5f);
+    TweenExt::AddRatio(descr, 0.5f);  // would reach the end: nothing changes
+    EXPECT_FLOAT_EQ(descr.passed(), 1.5f);
+    TweenExt::AddRatio(descr, -0.75f);  // would reach 0: nothing changes
+    EXPECT_FLOAT_EQ(descr.passed(), 1.5f);
+}
+
+TEST_F(TweenExtTest, ColourStartsCanSetAlphaAlone) {
+    Owner& owner = MakeOwner();
+    glm::vec4 shown{};
+    TweenDescr descr = TweenExt::Tween(&owner, glm::vec4(1, 0, 0, 1), glm::vec4(0, 1, 0, 1))
+                           .setOnUpdateColor([&](glm::vec4 c) { shown = c; });
+    TweenExt::setFromAlpha(descr, 0.2f).ApplyNow();
+    EXPECT_EQ(shown, glm::vec4(1, 0, 0, 0.2f));
+    TweenExt::startFrom(descr, glm::vec4(0, 0, 1, 0.5f));
+    EXPECT_EQ(shown, glm::vec4(0, 0, 1, 0.5f));
+}
+
+TEST_F(TweenExtTest, RangeFlipAndSelfParameterReshapeATween) {
+    Owner& owner = MakeOwner();
+    TweenDescr descr = TweenExt::Tween(&owner, 0.0f, 1.0f);
+    TweenExt::setRange(descr, glm::vec2(3.0f, 5.0f));
+    EXPECT_EQ(descr.from().x, 3.0f);
+    EXPECT_EQ(descr.to(), glm::vec3(5.0f, 0.0f, 0.0f));
+    TweenExt::flip(descr);
+    EXPECT_EQ(descr.from().x, 5.0f);
+    EXPECT_EQ(descr.to().x, 3.0f);
+    TweenExt::setOnUpdateParmaSelf(descr);
+    EXPECT_EQ(std::any_cast<TweenDescr>(descr.onUpdateParam()), descr);
+}
+
+TEST_F(TweenExtTest, LocalMovesFixTheirEndWhenCalled) {
+    engine::GameObject& go = world.Create("knife");
+    go.transform().localPosition = {1.0f, 2.0f, 3.0f};
+    TweenExt::MoveLocalByZ(&go, -1.0f, 0.2f);
+    go.transform().localPosition.z = 10.0f;  // wherever it goes meanwhile, the end stays z = 2
+    world.StepSeconds(0.5);
+    EXPECT_EQ(go.transform().localPosition, glm::vec3(1.0f, 2.0f, 2.0f));
+}
+
+TEST_F(TweenExtTest, OffsetMovesTableReachTheirEnds) {
+    struct Case {
+        const char* name;
+        TweenDescr (*start)(engine::GameObject*);
+        glm::vec3 end;
+    };
+    const Case cases[] = {
+        {"MoveLocalByX",
+         [](engine::GameObject* g) { return TweenExt::MoveLocalByX(g, 2.0f, 0.1f); },
+         {3, 1, 1}},
+        {"MoveLocalByY",
+         [](engine::GameObject* g) { return TweenExt::MoveLocalByY(g, 2.0f, 0.1f); },
+         {1, 3, 1}},
+        {"MoveLocalBy",
+         [](engine::GameObject* g) {
+             return TweenExt::MoveLocalBy(g, {1, 2, 3}, 0.1f);
+         },
+         {2, 3, 4}},
+        {"MoveByX", [](engine::GameObject* g) { return TweenExt::MoveByX(g, -1.0f, 0.1f); }, {-1, 1, 1}},
+        {"MoveByY", [](engine::GameObject* g) { return TweenExt::MoveByY(g, -1.0f, 0.1f); }, {0, 0, 1}},
+        {"MoveByZ", [](engine::GameObject* g) { return TweenExt::MoveByZ(g, 4.0f, 0.1f); }, {0, 1, 5}},
+        {"MoveBy",
+         [](engine::GameObject* g) {
+             return TweenExt::MoveBy(g, {1, 1, 1}, 0.1f);
+         },
+         {1, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        world.Restart();
+        engine::GameObject& parent = world.Create("parent");
+        parent.transform().localPosition = {-1.0f, 0.0f, 0.0f};  // world moves differ from local ones
+        engine::GameObject& go = world.Create("mover");
+        go.transform().SetParent(&parent.transform(), false);
+        go.transform().localPosition = {1.0f, 1.0f, 1.0f};
+        c.start(&go);
+        world.StepSeconds(0.3);
+        const bool local = std::string(c.name).find("Local") != std::string::npos;
+        const glm::vec3 got = local ? go.transform().localPosition : go.transform().position();
+        EXPECT_NEAR(glm::distance(got, c.end), 0.0f, 1e-5f) << c.name;
+    }
+}
+
+TEST_F(TweenExtTest, BindHandsTheTweensLifeToAnotherObject) {
+    Owner& owner = MakeOwner();
+    engine::GameObject& other = world.Create("other");
+    int calls = 0;
+    TweenExt::bind(TweenExt::After(&owner, 0.5f, [&] { ++calls; }), &other);
+    engine::Destroy(other);
+    world.StepSeconds(1.0);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TweenExtTest, CompletionCanRaiseABusEventUnlessAPlainCompletionIsSet) {
+    Owner& owner = MakeOwner();
+    int raised = 0, plain = 0;
+    TweenExt::Add(&owner, LevelComplete, [&] { ++raised; });
+    TweenExt::setOnComplete(TweenExt::Tween(&owner, 0.0f, 1.0f), LevelComplete);
+    TweenExt::setOnComplete(TweenExt::Tween(&owner, 0.0f, 1.0f).setOnComplete([&] { ++plain; }),
+                            LevelComplete);
+    world.StepSeconds(1.0);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(plain, 1);
+}
+
+TEST_F(TweenExtTest, TextAlphaFadesTheLabel) {
+    engine::GameObject& label = world.Create("label");
+    label.AddComponent<engine::Text>().color = {1, 1, 1, 1};
+    TweenExt::textAlpha(&label, 0.25f, 0.2f);
+    world.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(label.GetComponent<engine::Text>()->color.a, 0.25f);
+    EXPECT_THROW(TweenExt::textAlpha(&world.Create("bare"), 0.0f, 1.0f), engine::NullReferenceError);
+}
+
+TEST_F(TweenExtTest, MissingOwnersAndEmptyDescriptorsAreNullReferences) {
+    EXPECT_THROW(TweenExt::After(nullptr, 1.0f, [] {}), engine::NullReferenceError);
+    EXPECT_THROW(TweenExt::Tween(nullptr, 0.0f, 1.0f), engine::NullReferenceError);
+    EXPECT_THROW(TweenExt::MoveLocalByZ(nullptr, 1.0f, 1.0f), engine::NullReferenceError);
+    TweenID handle;
+    EXPECT_THROW(TweenExt::setTweenId(TweenDescr(), handle), engine::NullReferenceError);
+    EXPECT_THROW(TweenExt::GoToRatio(TweenDescr(), 0.5f), engine::NullReferenceError);
+}
+
+TEST_F(TweenExtTest, SequenceIdsAreStoredWithoutCancelling) {
+    Owner& owner = MakeOwner();
+    TweenID handle;
+    TweenDescr running = TweenExt::After(&owner, 5.0f, [] {});
+    TweenExt::setTweenId(running, handle);
+    engine::TweenSequence seq = engine::Tweens::Sequence().appendDelay(1.0f);
+    TweenExt::setTweenId(seq, handle);
+    EXPECT_TRUE(static_cast<bool>(running));
+    EXPECT_EQ(static_cast<int>(handle), seq.id());
+    EXPECT_TRUE(handle.isTweening());
+}
+
+}  // namespace
