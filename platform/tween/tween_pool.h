@@ -6,8 +6,9 @@
 // chunks that never move, so a callback may create tweens while the update loop holds a record.
 //
 // Ending a tween frees its id at once but leaves its record as a husk. Husks are squeezed out while
-// the update loop passes over them (and by Compact between updates), never while a callback may be
-// running, so no callback is ever freed in the middle of its own call. Squeezing swaps records instead
+// the next update loop passes over them (or by Reset), never while a callback may be running, so no
+// callback is ever freed in the middle of its own call. A tween cancelled between updates drops its
+// callbacks at once. Squeezing swaps records instead
 // of destroying them and cold parts go back to a free list, so in steady state starting and ending
 // tweens allocates nothing beyond what the callbacks themselves capture.
 #pragma once

@@ -68,23 +68,23 @@ void CallUpdate(HotRecord& h, glm::vec3 value, const glm::vec4& color) {
         case 0:
             return;
         case 1:
-            return Guarded(h, "update", [&] { std::get<1>(fn)(); });
+            return Guarded(h, "update", [&] { (*std::get_if<1>(&fn))(); });
         case 3:
-            return Guarded(h, "update", [&] { std::get<3>(fn)(value.x); });
+            return Guarded(h, "update", [&] { (*std::get_if<3>(&fn))(value.x); });
         case 4:
-            return Guarded(h, "update", [&] { std::get<4>(fn)(value.x, param()); });
+            return Guarded(h, "update", [&] { (*std::get_if<4>(&fn))(value.x, param()); });
         case 5:
-            return Guarded(h, "update", [&] { std::get<5>(fn)(glm::vec2(value)); });
+            return Guarded(h, "update", [&] { (*std::get_if<5>(&fn))(glm::vec2(value)); });
         case 6:
-            return Guarded(h, "update", [&] { std::get<6>(fn)(glm::vec2(value), param()); });
+            return Guarded(h, "update", [&] { (*std::get_if<6>(&fn))(glm::vec2(value), param()); });
         case 7:
-            return Guarded(h, "update", [&] { std::get<7>(fn)(value); });
+            return Guarded(h, "update", [&] { (*std::get_if<7>(&fn))(value); });
         case 8:
-            return Guarded(h, "update", [&] { std::get<8>(fn)(value, param()); });
+            return Guarded(h, "update", [&] { (*std::get_if<8>(&fn))(value, param()); });
         case 9:
-            return Guarded(h, "update", [&] { std::get<9>(fn)(color); });
+            return Guarded(h, "update", [&] { (*std::get_if<9>(&fn))(color); });
         case 10:
-            return Guarded(h, "update", [&] { std::get<10>(fn)(color, param()); });
+            return Guarded(h, "update", [&] { (*std::get_if<10>(&fn))(color, param()); });
         default:
             return;
     }
@@ -147,8 +147,17 @@ bool EndPeriods(HotRecord& h) {
     return false;
 }
 
-void Step(HotRecord& h, const float (&deltas)[3]) {
-    TweenPool& pool = TweenPool::Get();
+// The value tween game code makes most: a float handed to a float callback, without the general path.
+void ApplyFloat(HotRecord& h) {
+    const float e = Eased(h);
+    const float v = h.from.x + (h.to.x - h.from.x) * e;
+    if (auto* fn = std::get_if<TweenValueAction<float>>(&h.onUpdate))
+        Guarded(h, "update", [&] { (*fn)(v); });
+    else if (h.onUpdate.index() != 0)
+        CallUpdate(h, glm::vec3(v, 0.0f, 0.0f), glm::vec4(v, 0.0f, 0.0f, 1.0f));
+}
+
+void Step(TweenPool& pool, HotRecord& h, const float (&deltas)[3]) {
     if ((h.flags & kCheckTarget) && !Object::IsAlive(h.target)) {
         pool.Kill(h);  // silently: a tween does not outlive what it animates
         return;
@@ -178,7 +187,10 @@ void Step(HotRecord& h, const float (&deltas)[3]) {
     h.passed += dt * h.direction;
     const bool finished = AtPeriodEnd(h) && EndPeriods(h);
     if (h.flags & kDead) return;
-    Apply(h);
+    if (h.kind == TweenKind::Float)
+        ApplyFloat(h);
+    else
+        Apply(h);
     if (!finished || (h.flags & kDead)) return;
     pool.Kill(h);  // before the callback, so it sees the tween as ended and may reuse its handle
     RunComplete(h);
@@ -188,7 +200,8 @@ void Step(HotRecord& h, const float (&deltas)[3]) {
 
 void StepAll(float scaledDelta, float unscaledDelta, float manualDelta) {
     const float deltas[3] = {scaledDelta, unscaledDelta, manualDelta};
-    TweenPool::Get().Sweep([&deltas](HotRecord& h) { Step(h, deltas); });
+    TweenPool& pool = TweenPool::Get();
+    pool.Sweep([&pool, &deltas](HotRecord& h) { Step(pool, h, deltas); });
 }
 
 void Apply(HotRecord& h) {

@@ -6,9 +6,12 @@
 // NullReferenceError. Times are seconds on the scaled clock unless the descriptor says otherwise.
 //
 //     Tweens::DelayedCall(owner, 1.0f, [this] { ShowWinPanel(); });
-//     Tweens::Value(owner, 0.0f, 1.0f, 0.5f).setEase(Ease::OutCirc).setOnUpdate([this](float v) { Fill(v);
-//     }); Tweens::MoveLocalZ(knife, knife->localPosition.z - 1.0f,
-//     0.1f).setEase(Ease::OutSine).setLoopPingPong(1);
+//     Tweens::Value(owner, 0.0f, 1.0f, 0.5f)
+//         .setEase(Ease::OutCirc)
+//         .setOnUpdate([this](float v) { Fill(v); });
+//     Tweens::MoveLocalZ(knife, knife->localPosition.z - 1.0f, 0.1f)
+//         .setEase(Ease::OutSine)
+//         .setLoopPingPong(1);
 //
 // Value tweens take both ends when they are made. Transform tweens (which target the Transform itself)
 // fix their end now and read their start pose when they start moving, at their first update after the

@@ -153,6 +153,20 @@ TEST_F(TweenEngineTest, PingPongWithOneLoopEndsAtItsStartAfterTwoHalfSwings) {
     }
 }
 
+TEST_F(TweenEngineTest, RatiosOfAPingPongRunAlongFromToToWhicheverWayItSwings) {
+    float value = -1.0f;
+    TweenDescr t =
+        Tweens::Value(owner, 0.0f, 1.0f, 0.5f).setLoopPingPong(1).setOnUpdate([&](float v) { value = v; });
+    Run(45);  // half-way back
+    EXPECT_EQ(t.direction(), -1);
+    EXPECT_NEAR(t.passed(), 0.25f, 1e-5f);
+    EXPECT_NEAR(value, 0.5f, 1e-5f);
+    t.GoToRatio(0.0f);
+    EXPECT_EQ(value, 0.0f);  // a ping-pong skipped to ratio 0 rests at its start
+    t.GoToRatio(1.0f);
+    EXPECT_EQ(value, 1.0f);
+}
+
 struct RunOutCase {
     friend void PrintTo(const RunOutCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
