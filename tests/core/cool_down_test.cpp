@@ -8,7 +8,7 @@
 namespace {
 
 class CoolDownTest : public ::testing::Test {
-protected:
+  protected:
     CoolDown& Make() { return world.Create("cooldown").AddComponent<CoolDown>(); }
     engine::TestWorld world;
 };

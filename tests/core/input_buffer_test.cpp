@@ -9,7 +9,7 @@
 namespace {
 
 class InputBufferTest : public ::testing::Test {
-protected:
+  protected:
     InputBuffer& Make() { return world.Create("buffer").AddComponent<InputBuffer>(); }
     engine::TestWorld world;
 };

@@ -13,7 +13,7 @@ namespace {
 using core_test::Owner;
 
 class TweenIDTest : public ::testing::Test {
-protected:
+  protected:
     engine::TestWorld world;
 };
 
@@ -48,8 +48,8 @@ TEST_F(TweenIDTest, UpdateRatioMovesARunningTween) {
     Owner& owner = world.Create().AddComponent<Owner>();
     float shown = 0.0f;
     TweenID handle;
-    TweenExt::setTweenId(TweenExt::Tween(&owner, 0.0f, 8.0f).setTime(2.0f).setOnUpdate([&](float v) { shown = v; }),
-                         handle);
+    TweenExt::setTweenId(
+        TweenExt::Tween(&owner, 0.0f, 8.0f).setTime(2.0f).setOnUpdate([&](float v) { shown = v; }), handle);
     ASSERT_TRUE(handle.UpdateRatio(0.25f));
     EXPECT_FLOAT_EQ(shown, 2.0f);
 }
@@ -66,7 +66,8 @@ TEST_F(TweenIDTest, SkipToEndLeavesTheFinalPoseWithoutCompletion) {
         knife.transform().localPosition.z = 3.0f;
         int completions = 0;
         TweenID handle;
-        engine::TweenDescr move = TweenExt::MoveLocalByZ(&knife, -1.0f, 1.0f).setOnComplete([&] { ++completions; });
+        engine::TweenDescr move =
+            TweenExt::MoveLocalByZ(&knife, -1.0f, 1.0f).setOnComplete([&] { ++completions; });
         if (c.pingPong) move.setLoopPingPong(1);
         TweenExt::setTweenId(move, handle);
         world.StepSeconds(0.4);
