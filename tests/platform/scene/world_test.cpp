@@ -12,6 +12,8 @@
 #include "platform/base/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
+#include "platform/tween/tween_engine.h"
+#include "platform/tween/tweens.h"
 #include "tests/support/hook_recorder.h"
 #include "tests/support/test_world.h"
 
@@ -44,6 +46,9 @@ class WorldTest : public ::testing::Test {
 TEST_F(WorldTest, AFrameRunsItsPhasesInOrder) {
     world.world().SetPhysicsStep([&](float) { trace.push_back("physics"); });
     world.world().SetRenderer([&] { trace.push_back("render"); });
+    Tweens::Value(TweenEngine::SharedOwner(), 0.0f, 1.0f, 100.0f).setOnUpdate([&] {
+        trace.push_back("tweens");
+    });
     HookRecorder& a = Record("a");
     Record("b");
     a.On("LateUpdate", [&] {
@@ -57,10 +62,10 @@ TEST_F(WorldTest, AFrameRunsItsPhasesInOrder) {
         trace,
         ElementsAre(
             // Frame 1: 1/60 s does not reach the first 0.02 s physics step.
-            "a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "render",
+            "a.Start", "b.Start", "a.Update", "b.Update", "tweens", "a.LateUpdate", "b.LateUpdate", "render",
             // Frame 2: one physics step, then the frame; at its end the pending
             // destruction, then the scene load (which takes b) and its build.
-            "a.FixedUpdate", "b.FixedUpdate", "physics", "a.Update", "b.Update", "a.LateUpdate",
+            "a.FixedUpdate", "b.FixedUpdate", "physics", "a.Update", "b.Update", "tweens", "a.LateUpdate",
             "b.LateUpdate", "render", "a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy", "build"));
 }
 
