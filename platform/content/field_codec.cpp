@@ -28,19 +28,14 @@ RefRequest ParseRef(const Json& value, ReadContext& context, bool componentAllow
 }
 
 int ReadInt(const Json& value, ReadContext& context) {
-    constexpr double kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
-    double number = 0.0;
-    if (value.is_number_unsigned())
-        number = value.get<uint64_t>() > static_cast<uint64_t>(kHigh) ? kHigh + 1 : value.get<double>();
-    else if (value.is_number())
-        number = value.get<double>();
-    else
+    constexpr int kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+    // Every JSON number fits a double closely enough to tell integers in range from the rest.
+    if (!value.is_number() || value.get<double>() != std::floor(value.get<double>()))
         context.Expected("an integer", value);
-    if (number != std::floor(number)) context.Expected("an integer", value);
+    const double number = value.get<double>();
     if (number < kLow || number > kHigh)
-        context.Fail("the integer " + value.dump() + " is out of range (" +
-                     std::to_string(static_cast<int>(kLow)) + " to " +
-                     std::to_string(static_cast<int>(kHigh)) + ")");
+        context.Fail("the integer " + value.dump() + " is out of range (" + std::to_string(kLow) + " to " +
+                     std::to_string(kHigh) + ")");
     return static_cast<int>(number);
 }
 
