@@ -1,0 +1,167 @@
+// ComponentRegistry: which component types content may name, and their serialized fields.
+//
+// A component type registers once, before any content that uses it is loaded, with its name
+// in content and each serialized field (name -> member):
+//
+//   ComponentRegistry::Register<PlayerMovement>("PlayerMovement")
+//       .Field("speed", &PlayerMovement::speed)
+//       .Field("target", &PlayerMovement::target);      // a Ref<Transform>
+//
+// The registration serves loading (fields by name), validation (unknown names and wrong
+// values are refused) and defaults: a component is made by its default constructor, so a
+// field the content leaves out keeps what the constructor set. Cloning copies exactly the
+// registered fields. A derived type can take over a registered base's fields with
+// Inherit<Base>(). Enums are read by value name and plain structs field by field once they are
+// registered too:
+//
+//   ComponentRegistry::RegisterEnum<Axis>("Axis", {{"X", Axis::X}, {"Y", Axis::Y}});
+//   ComponentRegistry::RegisterStruct<Range>("Range").Field("min", &Range::min).Field("max", &Range::max);
+//
+// Registering a name again (with the same type) starts its field list afresh, so a test
+// fixture may register in every SetUp. The supported field types are listed in field_codec.h.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/base/errors.h"
+#include "platform/content/field_codec.h"
+#include "platform/content/field_list.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+
+namespace engine {
+
+/// One registered component type.
+struct ComponentType {
+    ComponentType(const std::string& name, std::type_index type) : name(name), type(type), fields(name) {}
+
+    std::string name;
+    std::type_index type;
+    FieldList fields;
+    /// Adds a default-constructed component of this type to `target`.
+    Component& (*addTo)(GameObject& target) = nullptr;
+    /// True when `component` is of this type or derived from it.
+    bool (*isInstance)(const Component& component) = nullptr;
+    /// `component` (an instance) as the void* its field list works on.
+    void* (*fieldsOf)(Component& component) = nullptr;
+    const void* (*constFieldsOf)(const Component& component) = nullptr;
+};
+
+/// Adds fields to a registration; returned by Register and RegisterStruct.
+template <class Owner>
+class FieldRegistration {
+  public:
+    explicit FieldRegistration(FieldList& list) : list(&list) {}
+
+    /// Serializes `member` (of Owner or one of its bases) under `name`. Throws
+    /// InvalidOperationError when the name is taken.
+    template <class M, class C>
+    FieldRegistration& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, Owner>, "the member must belong to the registered type");
+        list->Add(FieldInfo{std::move(name), &FieldCodec<M>::Expected,
+                            [member](void* owner, const Json& value, ReadContext& context) {
+                                FieldCodec<M>::Read(value, static_cast<Owner*>(owner)->*member, context);
+                            },
+                            [member](const void* from, void* to, CopyContext& context) {
+                                FieldCodec<M>::Copy(static_cast<const Owner*>(from)->*member,
+                                                    static_cast<Owner*>(to)->*member, context);
+                            }});
+        return *this;
+    }
+
+    /// Takes over the fields registered for `Base` so far (a component or struct base of Owner).
+    template <class Base>
+    FieldRegistration& Inherit();
+
+  private:
+    FieldList* list;
+};
+
+class ComponentRegistry {
+  public:
+    /// Registers the component type T under `name`; add its fields on the result. T must be
+    /// default-constructible. Throws InvalidOperationError when the name belongs to another type
+    /// or T is registered under another name.
+    template <class T>
+    static FieldRegistration<T> Register(std::string name) {
+        static_assert(std::is_base_of_v<Component, T>, "only components are registered here");
+        static_assert(std::is_default_constructible_v<T>, "registered components are made by content");
+        ComponentType& type = Add(std::move(name), typeid(T));
+        type.addTo = [](GameObject& target) -> Component& { return target.AddComponent<T>(); };
+        type.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        type.fieldsOf = [](Component& c) -> void* { return static_cast<T*>(&c); };
+        type.constFieldsOf = [](const Component& c) -> const void* { return static_cast<const T*>(&c); };
+        return FieldRegistration<T>(type.fields);
+    }
+
+    /// Registers a plain struct used as a field type (or as a list item).
+    template <class S>
+    static FieldRegistration<S> RegisterStruct(std::string name) {
+        static_assert(std::is_default_constructible_v<S>, "serialized structs are made by content");
+        return FieldRegistration<S>(AddStruct(std::move(name), typeid(S)));
+    }
+
+    /// Registers the names of an enum's values, which content uses for it.
+    template <class E>
+    static void RegisterEnum(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
+        static_assert(std::is_enum_v<E>, "RegisterEnum takes an enum type");
+        std::vector<std::pair<std::string, int64_t>> names;
+        for (const auto& [valueName, value] : values)
+            names.emplace_back(valueName, static_cast<int64_t>(value));
+        AddEnum(std::move(name), typeid(E), std::move(names));
+    }
+
+    /// The component type registered under `name`, or nullptr.
+    static const ComponentType* Find(std::string_view name);
+    /// The component type registered for exactly this C++ type, or nullptr.
+    static const ComponentType* Find(std::type_index type);
+    template <class T>
+    static const ComponentType* Find() {
+        return Find(typeid(T));
+    }
+    /// The registered type of this very component (its most derived type), or nullptr.
+    static const ComponentType* TypeOf(const Component& component) { return Find(typeid(component)); }
+
+    /// The fields of a registered component or struct type, or nullptr.
+    static const FieldList* FieldsOf(std::type_index type);
+
+    /// Every registered component name, sorted.
+    static std::vector<std::string> Names();
+
+  private:
+    static ComponentType& Add(std::string name, std::type_index type);
+    static FieldList& AddStruct(std::string name, std::type_index type);
+    static void AddEnum(std::string name, std::type_index type,
+                        std::vector<std::pair<std::string, int64_t>> values);
+};
+
+template <class Owner>
+template <class Base>
+FieldRegistration<Owner>& FieldRegistration<Owner>::Inherit() {
+    static_assert(std::is_base_of_v<Base, Owner> && !std::is_same_v<Base, Owner>,
+                  "Inherit takes a base class");
+    const FieldList* inherited = ComponentRegistry::FieldsOf(typeid(Base));
+    if (inherited == nullptr)
+        throw InvalidOperationError(list->ownerName() + ": Inherit of " + detail::TypeLabel(typeid(Base)) +
+                                    ", which is not registered yet");
+    // The base's fields work on a Base*; step there from the Owner* this list is given.
+    for (const FieldInfo& field : inherited->fields())
+        list->Add(FieldInfo{field.name, field.expected,
+                            [read = field.read](void* owner, const Json& value, ReadContext& context) {
+                                read(static_cast<Base*>(static_cast<Owner*>(owner)), value, context);
+                            },
+                            [copy = field.copy](const void* from, void* to, CopyContext& context) {
+                                copy(static_cast<const Base*>(static_cast<const Owner*>(from)),
+                                     static_cast<Base*>(static_cast<Owner*>(to)), context);
+                            }});
+    return *this;
+}
+
+}  // namespace engine

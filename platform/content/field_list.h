@@ -1,0 +1,50 @@
+// FieldList: the serialized fields of one registered component or plain struct type, each a
+// name with a way to read it from content and to copy it to a clone.
+//
+// The lists are built by ComponentRegistry's registrations (component_registry.h); loading
+// and cloning walk them. Owners are passed as void* pointing at the registered type itself.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/field_context.h"
+#include "platform/content/json.h"
+
+namespace engine {
+
+struct FieldInfo {
+    std::string name;
+    /// What content must give for it, as messages say it ("a number", "an array of 3 numbers").
+    std::string (*expected)();
+    std::function<void(void* owner, const Json& value, ReadContext& context)> read;
+    std::function<void(const void* from, void* to, CopyContext& context)> copy;
+};
+
+class FieldList {
+  public:
+    /// `ownerName` is the registered type's name, for messages.
+    explicit FieldList(std::string ownerName) : owner(std::move(ownerName)) {}
+
+    const std::string& ownerName() const { return owner; }
+    const std::vector<FieldInfo>& fields() const { return list; }
+    const FieldInfo* Find(std::string_view name) const;
+
+    /// Adds a field; throws InvalidOperationError when the name is empty or already taken.
+    void Add(FieldInfo field);
+    void Clear() { list.clear(); }
+
+    /// Reads the fields `settings` (a JSON object, by field name) gives into `target`; the
+    /// others keep their values. Refuses a non-object, an unknown name or a wrong value.
+    void Read(void* target, const Json& settings, ReadContext& context) const;
+    /// Copies every field from `from` to `to`.
+    void Copy(const void* from, void* to, CopyContext& context) const;
+
+  private:
+    std::string owner;
+    std::vector<FieldInfo> list;
+};
+
+}  // namespace engine

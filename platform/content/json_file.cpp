@@ -1,0 +1,82 @@
+#include "platform/content/json_file.h"
+
+#include <fstream>
+
+#include "platform/content/content_error.h"
+#include "platform/content/content_root.h"
+
+namespace engine {
+
+namespace {
+// Finds where arrays and objects nest deeper than `maxDepth` (outside strings), before the
+// parser sees the text. Malformed text is left for the parser to describe.
+void CheckDepth(const std::string& text, int maxDepth, const std::string& file) {
+    int depth = 0, line = 1, column = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        ++column;
+        if (c == '\n') {
+            ++line;
+            column = 0;
+        }
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth)
+                throw ContentError(file, "",
+                                   "line " + std::to_string(line) + ", column " + std::to_string(column) +
+                                       ": arrays and objects nest deeper than the limit of " +
+                                       std::to_string(maxDepth) + " levels");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
+// "[json.exception.parse_error.101] parse error at line 2, ..." -> "parse error at line 2, ...".
+std::string WithoutExceptionTag(const std::string& what) {
+    const size_t close = what.find("] ");
+    return what.rfind("[json.exception.", 0) == 0 && close != std::string::npos ? what.substr(close + 2)
+                                                                                : what;
+}
+}  // namespace
+
+Json ReadContentJson(std::string_view relative) {
+    std::string why;
+    const auto file = ContentRoot::Resolve(relative, why);
+    if (!file) throw ContentError(std::string(relative), "", why);
+    return ReadJsonFile(*file, std::string(relative));
+}
+
+Json ReadJsonFile(const std::filesystem::path& file, const std::string& displayName) {
+    const ContentLimits& limits = ContentRoot::Limits();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(displayName, "", "the file cannot be opened");
+    // Read until the end or past the limit rather than trusting the size the file system reports.
+    std::string text;
+    char chunk[1 << 16];
+    while (text.size() <= limits.maxFileBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (in.bad()) throw ContentError(displayName, "", "the file cannot be read");
+    if (text.size() > limits.maxFileBytes)
+        throw ContentError(displayName, "",
+                           "the file is larger than the limit of " + std::to_string(limits.maxFileBytes) +
+                               " bytes for one content file");
+    CheckDepth(text, limits.maxDepth, displayName);
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw ContentError(displayName, "", "malformed JSON: " + WithoutExceptionTag(e.what()));
+    }
+}
+
+}  // namespace engine
