@@ -57,4 +57,12 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return minInclusive + static_cast<int>((static_cast<uint64_t>(Next()) * span) >> 32);
 }
 
+glm::vec2 Random::insideUnitCircle() {
+    // Rejection keeps the points uniform over the disc; on average 1.27 tries.
+    for (;;) {
+        const glm::vec2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (p.x * p.x + p.y * p.y <= 1.0f) return p;
+    }
+}
+
 }  // namespace engine

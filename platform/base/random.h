@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include <glm/vec2.hpp>
+
 namespace engine {
 
 class Random {
@@ -17,6 +19,8 @@ class Random {
     static float Range(float minInclusive, float maxInclusive);
     /// A uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
+    /// A uniform point inside the unit circle.
+    static glm::vec2 insideUnitCircle();
 };
 
 }  // namespace engine

@@ -41,12 +41,23 @@ Transform& Component::transform() const {
     return owner->transform();
 }
 
-std::string Component::TypeName() const {
+std::string Component::FullTypeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-    return WithoutNamespaces(status == 0 && demangled ? demangled.get() : mangled);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    // Dots, not "::": the form object names and content files use.
+    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
+        name.replace(at, 2, ".");
+    return name;
+}
+
+std::string Component::TypeName() const {
+    std::string full = FullTypeName();
+    for (size_t at = full.find('.'); at != std::string::npos; at = full.find('.', at))
+        full.replace(at, 1, "::");
+    return WithoutNamespaces(full);
 }
 
 std::string Component::DebugName() const {

@@ -51,6 +51,8 @@ class Component : public Object {
 
     /// The class name without namespaces ("SliceCollider"); override for a friendlier one.
     virtual std::string TypeName() const;
+    /// The namespace-qualified class name with dots ("engine.Camera", or "Audio" for a global class).
+    std::string FullTypeName() const;
     /// "objectName (TypeName)", the form log lines use.
     std::string DebugName() const override;
 

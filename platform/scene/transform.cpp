@@ -101,17 +101,22 @@ void Transform::RotateAround(glm::vec3 point, glm::vec3 axis, float angleDegrees
     SetRotation(turn * rotation());
 }
 
-void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
-    const glm::vec3 f = target - position();
-    if (glm::dot(f, f) < 1e-12f) return;
-    const glm::vec3 fw = glm::normalize(f);
-    glm::vec3 r = glm::cross(worldUp, fw);
+glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
+    if (glm::dot(forward, forward) < 1e-12f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 fw = glm::normalize(forward);
+    glm::vec3 r = glm::cross(up, fw);
     // Up parallel to forward: any right vector will do; pick one that is stable.
     if (glm::dot(r, r) < 1e-12f)
         r = glm::cross(std::abs(fw.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), fw);
     r = glm::normalize(r);
     const glm::vec3 u = glm::cross(fw, r);
-    SetRotation(glm::quat_cast(glm::mat3(r, u, fw)));
+    return glm::quat_cast(glm::mat3(r, u, fw));
+}
+
+void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
+    const glm::vec3 f = target - position();
+    if (glm::dot(f, f) < 1e-12f) return;
+    SetRotation(LookRotation(f, worldUp));
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {

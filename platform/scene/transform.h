@@ -21,6 +21,8 @@ class GameObject;
 glm::quat EulerToQuat(glm::vec3 eulerDegrees);
 /// Euler angles in degrees, each in [0, 360), of a rotation; the inverse of EulerToQuat.
 glm::vec3 QuatToEuler(glm::quat rotation);
+/// The rotation that turns +z onto `forward` and +y as close to `up` as it can (identity for a zero forward).
+glm::quat LookRotation(glm::vec3 forward, glm::vec3 up = glm::vec3(0, 1, 0));
 
 class Transform final : public Object {
   public:

@@ -1,8 +1,16 @@
 #include "tests/support/test_world.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "core/event_bus.h"
 #include "core/time_scale.h"
+#include "platform/analytics/analytics.h"
+#include "platform/content/scene_manager.h"
 #include "platform/input/input.h"
+#include "platform/prefs/prefs.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween_engine.h"
 
@@ -17,6 +25,14 @@ void TestWorld::Restart(float frameDelta) {
     LeanEventBus::Reset();
     TimeScale::mainLoopPause = false;
     TimeScale::framePause = false;
+    SceneManager::Reset();
+    Analytics::Clear();
+    Analytics::SetFile({});
+    // Never the player's real settings: every run gets a fresh scratch file.
+    const auto prefsFile =
+        std::filesystem::temp_directory_path() / ("sudsy-test-prefs-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(prefsFile);
+    Prefs::SetFile(prefsFile);
 }
 
 void TestWorld::Down() {
