@@ -18,10 +18,11 @@
 
 template <class T>
 class ShuffleBag {
-public:
+  public:
     ShuffleBag() = default;
     explicit ShuffleBag(std::span<const T> initalValues) {
-        for (const T& item : initalValues) Add(item);
+        for (const T& item : initalValues)
+            Add(item);
     }
     ShuffleBag(std::initializer_list<T> initalValues)
         : ShuffleBag(std::span<const T>(initalValues.begin(), initalValues.size())) {}
@@ -104,22 +105,23 @@ public:
     /// OutOfRangeError when they do not fit.
     void CopyTo(std::span<T> array, int arrayIndex) const {
         if (arrayIndex < 0 || static_cast<size_t>(arrayIndex) + data.size() > array.size())
-            throw engine::OutOfRangeError("ShuffleBag.CopyTo: " + std::to_string(Count()) +
-                                          " items do not fit into an array of " + std::to_string(array.size()) +
-                                          " from index " + std::to_string(arrayIndex));
+            throw engine::OutOfRangeError(
+                "ShuffleBag.CopyTo: " + std::to_string(Count()) + " items do not fit into an array of " +
+                std::to_string(array.size()) + " from index " + std::to_string(arrayIndex));
         std::copy(data.begin(), data.end(), array.begin() + arrayIndex);
     }
 
     auto begin() const { return data.begin(); }
     auto end() const { return data.end(); }
 
-private:
+  private:
     void CheckIndex(const char* what, int index) const {
         if (index < 0 || index >= Count()) throw OutOfRange(what, index);
     }
     engine::OutOfRangeError OutOfRange(const char* what, int index) const {
-        return engine::OutOfRangeError(std::string("ShuffleBag.") + what + ": index " + std::to_string(index) +
-                                       " is outside the bag's " + std::to_string(Count()) + " items");
+        return engine::OutOfRangeError(std::string("ShuffleBag.") + what + ": index " +
+                                       std::to_string(index) + " is outside the bag's " +
+                                       std::to_string(Count()) + " items");
     }
 
     std::vector<T> data;

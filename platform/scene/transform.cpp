@@ -159,6 +159,13 @@ int Transform::GetSiblingIndex() const {
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
+void Transform::SetAsLastSibling() {
+    if (parentTransform == nullptr) return;
+    auto& siblings = parentTransform->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.push_back(this);
+}
+
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t != nullptr; t = t->parentTransform)
         if (t == ancestor) return true;

@@ -83,6 +83,8 @@ class Transform final : public Object {
     Transform* GetChild(int index) const;
     /// Position among the parent's children.
     int GetSiblingIndex() const;
+    /// Moves this transform to the end of its parent's children.
+    void SetAsLastSibling();
     bool IsChildOf(const Transform* ancestor) const;
 
   private:

@@ -8,13 +8,14 @@
 namespace {
 
 class ShuffleBagTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::Random::InitState(1234); }
 
     // Draws `n` items and returns them sorted, to compare against the bag's contents.
     static std::vector<int> DrawSorted(ShuffleBag<int>& bag, int n) {
         std::vector<int> drawn;
-        for (int i = 0; i < n; ++i) drawn.push_back(bag.Next());
+        for (int i = 0; i < n; ++i)
+            drawn.push_back(bag.Next());
         std::sort(drawn.begin(), drawn.end());
         return drawn;
     }
@@ -29,18 +30,21 @@ TEST_F(ShuffleBagTest, EmptyBagGivesTheDefaultValueAndParksTheCursor) {
 
 TEST_F(ShuffleBagTest, SingleItemComesEveryTime) {
     ShuffleBag<int> bag{5};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(bag.Next(), 5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(bag.Next(), 5);
 }
 
 TEST_F(ShuffleBagTest, EveryItemComesOncePerCycleFromTheFirstDraw) {
     ShuffleBag<int> bag{1, 2, 3};
-    for (int cycle = 0; cycle < 50; ++cycle) ASSERT_EQ(DrawSorted(bag, 3), (std::vector<int>{1, 2, 3}));
+    for (int cycle = 0; cycle < 50; ++cycle)
+        ASSERT_EQ(DrawSorted(bag, 3), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(ShuffleBagTest, StorageAfterACycleIsTheDrawOrderReversed) {
     ShuffleBag<int> bag{1, 2, 3, 4};
     std::vector<int> drawn;
-    for (int i = 0; i < 4; ++i) drawn.push_back(bag.Next());
+    for (int i = 0; i < 4; ++i)
+        drawn.push_back(bag.Next());
     std::reverse(drawn.begin(), drawn.end());
     EXPECT_EQ(std::vector<int>(bag.begin(), bag.end()), drawn);
     EXPECT_EQ(bag.Cursor(), 3);

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/log.h"
-#include "tests/platform/content/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/test_world.h"
 
 namespace engine::testing {

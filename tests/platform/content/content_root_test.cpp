@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/platform/content/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace engine::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/base/errors.h"
 #include "platform/base/log.h"
 #include "platform/content/scene_loader.h"
-#include "tests/platform/content/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/platform/content/test_components.h"
 #include "tests/support/test_world.h"
 

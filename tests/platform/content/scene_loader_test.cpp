@@ -11,7 +11,7 @@
 
 #include "platform/base/log.h"
 #include "platform/content/content_root.h"
-#include "tests/platform/content/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/platform/content/test_components.h"
 #include "tests/support/test_world.h"
 

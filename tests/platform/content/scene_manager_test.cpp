@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
-#include "tests/platform/content/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/platform/content/test_components.h"
 #include "tests/support/test_world.h"
 

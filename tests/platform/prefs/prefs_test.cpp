@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/log.h"
-#include "tests/platform/content/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace engine::testing {
 namespace {
