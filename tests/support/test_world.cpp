@@ -1,6 +1,8 @@
 #include "tests/support/test_world.h"
 
+#include "platform/camera/screen.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween_engine.h"
 
@@ -9,8 +11,11 @@ namespace engine {
 void TestWorld::Restart(float frameDelta) {
     host.reset();  // the old world must go before the new one can exist
     host.emplace(frameDelta);
-    // The new world has reset time and input; tweens are process-wide and outlive worlds.
+    // The new world has reset time and input; tweens, physics settings and the screen size are
+    // process-wide and outlive worlds.
     TweenEngine::Reset();
+    Physics::ResetSettings();
+    Screen::Reset();
 }
 
 void TestWorld::Down() {
