@@ -16,13 +16,6 @@ namespace engine {
 
 using Trace = std::vector<std::string>;
 
-/// Something to pass as the other collider of OnTriggerEnter until physics exists. Only for
-/// hooks that never touch it.
-inline Collider& StandInCollider() {
-    static int standIn;
-    return reinterpret_cast<Collider&>(standIn);
-}
-
 class HookRecorder : public Behaviour {
   public:
     HookRecorder(Trace& trace, std::string label) : trace(&trace), label(std::move(label)) {}

@@ -8,8 +8,10 @@
 #include "core/event_bus.h"
 #include "core/time_scale.h"
 #include "platform/analytics/analytics.h"
+#include "platform/camera/screen.h"
 #include "platform/content/scene_manager.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/prefs/prefs.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween_engine.h"
@@ -19,7 +21,8 @@ namespace engine {
 void TestWorld::Restart(float frameDelta) {
     host.reset();  // the old world must go before the new one can exist
     host.emplace(frameDelta);
-    // The new world has reset time and input; tweens are process-wide and outlive worlds.
+    // The new world has reset time and input; tweens, physics settings and the screen size are
+    // process-wide and outlive worlds.
     TweenEngine::Reset();
     // The bus and the pause flags live for the process too; each test starts as a new process would.
     LeanEventBus::Reset();
@@ -33,6 +36,8 @@ void TestWorld::Restart(float frameDelta) {
         std::filesystem::temp_directory_path() / ("sudsy-test-prefs-" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(prefsFile);
     Prefs::SetFile(prefsFile);
+    Physics::ResetSettings();
+    Screen::Reset();
 }
 
 void TestWorld::Down() {

@@ -15,8 +15,8 @@
 //
 // Construction (and Restart, for tables whose rows each need a run of their own) resets the
 // process-wide engine state a test could inherit from the one before: world, time, input,
-// tweens. Add further resets (event bus and the like) to Restart. Only one TestWorld exists at
-// a time, because only one World does.
+// tweens, physics settings, the screen size. Add further resets (event bus and the like) to
+// Restart. Only one TestWorld exists at a time, because only one World does.
 #pragma once
 
 #include <optional>

@@ -10,6 +10,7 @@
 
 #include "platform/base/errors.h"
 #include "platform/base/log.h"
+#include "platform/physics/box_collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "tests/support/hook_recorder.h"
@@ -62,6 +63,7 @@ TEST_F(ComponentTest, KnowsItsObjectFromTheConstructorOn) {
 TEST_F(ComponentTest, AThrowingHookIsLoggedAndEndsOnlyThatCall) {
     const std::vector<std::string> hooks = {"Awake",  "OnEnable",   "Start",     "FixedUpdate",
                                             "Update", "LateUpdate", "OnDisable", "OnDestroy"};
+    Collider& soap = CreateGameObject("Soap").AddComponent<BoxCollider>();
     for (const std::string& hook : hooks) {
         SCOPED_TRACE(hook);
         trace.clear();
@@ -72,7 +74,7 @@ TEST_F(ComponentTest, AThrowingHookIsLoggedAndEndsOnlyThatCall) {
         bomb.AddComponent<HookRecorder>(trace, "neighbour");
         bomb.SetActive(true);
         world.Step(2);  // the second frame has a physics step
-        world.world().SendTriggerEnter(bomb, StandInCollider());
+        world.world().SendTriggerEnter(bomb, soap);
         Destroy(bomb);
         world.Step();
 

@@ -10,6 +10,7 @@
 
 #include "platform/base/errors.h"
 #include "platform/base/log.h"
+#include "platform/physics/box_collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween_engine.h"
@@ -324,7 +325,7 @@ TEST_F(WorldTest, SceneLoadKeepsOnlyRootsMarkedToSurvive) {
 }
 
 TEST_F(WorldTest, TriggerEnterReachesActiveObjectsEnabledOrNot) {
-    Collider& other = StandInCollider();
+    Collider& other = world.Create("soap").AddComponent<BoxCollider>();
     GameObject& knife = world.Create("knife");
     Record(knife, "on");
     Record(knife, "off").SetEnabled(false);

@@ -1,0 +1,193 @@
+#include "platform/physics/collider.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/scene/game_object.h"
+#include "tests/support/test_world.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class ColliderTest : public ::testing::Test {
+  protected:
+    TestWorld world{0.02f};
+};
+
+TEST_F(ColliderTest, BoundsTakeTheWorldPoseAndScale) {
+    struct Case {
+        const char* name;
+        bool sphere;
+        glm::vec3 position, euler, parentScale, scale;
+        glm::vec3 center, extents;
+    };
+    // Box: size (1, 2, 3), centre (0, 1, 0). Sphere: radius 0.5, centre (0, 1, 0).
+    const std::vector<Case> cases = {
+        {"box", false, {5, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1}, {5, 1, 0}, {0.5f, 1, 1.5f}},
+        {"box scaled", false, {5, 0, 0}, {0, 0, 0}, {1, 1, 1}, {2, 1, 1}, {5, 1, 0}, {1, 1, 1.5f}},
+        {"box scaled by its parent, mirrored",
+         false,
+         {0, 0, 0},
+         {0, 0, 0},
+         {1, 2, 1},
+         {-1, 1, 1},
+         {0, 2, 0},
+         {0.5f, 2, 1.5f}},
+        {"box turned a quarter about y",
+         false,
+         {0, 0, 0},
+         {0, 90, 0},
+         {1, 1, 1},
+         {1, 1, 1},
+         {0, 1, 0},
+         {1.5f, 1, 0.5f}},
+        {"box turned an eighth about z",
+         false,
+         {0, 0, 0},
+         {0, 0, 45},
+         {1, 1, 1},
+         {1, 1, 1},
+         {-0.7071f, 0.7071f, 0},
+         {1.0607f, 1.0607f, 1.5f}},
+        {"sphere", true, {0, 0, 3}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1}, {0, 1, 3}, {0.5f, 0.5f, 0.5f}},
+        {"sphere takes the largest scale",
+         true,
+         {0, 0, 0},
+         {0, 0, 0},
+         {1, 1, 1},
+         {1, 3, 2},
+         {0, 3, 0},
+         {1.5f, 1.5f, 1.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& parent = world.Create("parent");
+        parent.transform().localScale = c.parentScale;
+        GameObject& g = world.Create(c.name);
+        g.transform().SetParent(&parent.transform(), false);
+        g.transform().localPosition = c.position;
+        g.transform().SetLocalEulerAngles(c.euler);
+        g.transform().localScale = c.scale;
+        Collider* collider = nullptr;
+        if (c.sphere) {
+            auto& sphere = g.AddComponent<SphereCollider>();
+            sphere.center = {0, 1, 0};
+            collider = &sphere;
+        } else {
+            auto& box = g.AddComponent<BoxCollider>();
+            box.size = {1, 2, 3};
+            box.center = {0, 1, 0};
+            collider = &box;
+        }
+        const Bounds b = collider->bounds();
+        ExpectNear(b.center, c.center, 1e-4f);
+        ExpectNear(b.extents, c.extents, 1e-4f);
+    }
+}
+
+TEST_F(ColliderTest, TheAttachedRigidbodyIsTheNearestEnabledOneUpTheHierarchy) {
+    GameObject& root = world.Create("root");
+    Rigidbody& rootBody = root.AddComponent<Rigidbody>();
+    GameObject& middle = world.Create("middle");
+    middle.transform().SetParent(&root.transform());
+    Rigidbody& middleBody = middle.AddComponent<Rigidbody>();
+    GameObject& leaf = world.Create("leaf");
+    leaf.transform().SetParent(&middle.transform());
+    Collider& collider = leaf.AddComponent<BoxCollider>();
+    Collider& loose = world.Create("loose").AddComponent<SphereCollider>();
+
+    EXPECT_EQ(collider.attachedRigidbody(), &middleBody);
+    middleBody.SetEnabled(false);
+    EXPECT_EQ(collider.attachedRigidbody(), &rootBody);
+    Rigidbody& own = leaf.AddComponent<Rigidbody>();
+    EXPECT_EQ(collider.attachedRigidbody(), &own);
+    EXPECT_EQ(loose.attachedRigidbody(), nullptr);
+}
+
+TEST_F(ColliderTest, ChangesToCollidersReshapeTheirBodyAtOnce) {
+    struct Change {
+        const char* name;
+        void (*apply)(GameObject&, BoxCollider&);
+        const char* hit;  // what a ray from above meets first, and at which height
+        float top;
+    };
+    const std::vector<Change> changes = {
+        {"as built", [](GameObject&, BoxCollider&) {}, "piece", 0.5f},
+        {"smaller",
+         [](GameObject&, BoxCollider& b) {
+             b.size = {1, 0.5f, 1};
+         },
+         "piece", 0.25f},
+        {"centre moved up",
+         [](GameObject&, BoxCollider& b) {
+             b.center = {0, 0.5f, 0};
+         },
+         "piece", 1.0f},
+        {"object scaled",
+         [](GameObject& g, BoxCollider&) {
+             g.transform().localScale = {2, 2, 2};
+         },
+         "piece", 1.0f},
+        {"a ball added on top",
+         [](GameObject& g, BoxCollider&) {
+             g.AddComponent<SphereCollider>().center = {0, 1, 0};
+         },
+         "piece", 1.5f},
+        {"a child with a ball",
+         [](GameObject& g, BoxCollider&) {
+             GameObject& child = CreateGameObject("child");
+             child.transform().SetParent(&g.transform(), false);
+             child.transform().localPosition = {0, 2, 0};
+             child.AddComponent<SphereCollider>();
+         },
+         "child", 2.5f},
+        {"box made a trigger", [](GameObject&, BoxCollider& b) { b.isTrigger = true; }, "piece", 0.5f},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        world.Restart(0.02f);
+        GameObject& piece = world.Create("piece");
+        BoxCollider& box = piece.AddComponent<BoxCollider>();
+        Rigidbody& body = piece.AddComponent<Rigidbody>();
+        body.constraints = RigidbodyConstraints::FreezeAll;
+        world.Step();
+        c.apply(piece, box);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Ray({0, 10, 0}, {0, -1, 0}), hit));  // before any further step
+        EXPECT_EQ(hit.collider->gameObject().name, c.hit);
+        EXPECT_NEAR(hit.point.y, c.top, 1e-3f);
+        EXPECT_EQ(hit.collider->attachedRigidbody(), &body);
+    }
+}
+
+TEST_F(ColliderTest, ASwitchedOffColliderIsGoneFromTheSimulation) {
+    GameObject& floor = world.Create("floor");
+    floor.transform().localScale = {20, 1, 20};
+    Collider& ground = floor.AddComponent<BoxCollider>();
+    GameObject& ball = world.Create("ball");
+    ball.transform().localPosition = {0, 1, 0};
+    ball.AddComponent<SphereCollider>();
+    Rigidbody& body = ball.AddComponent<Rigidbody>();
+    world.StepSeconds(3.0);
+    EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.03f);
+    EXPECT_TRUE(body.IsSleeping());
+    ground.SetEnabled(false);  // what rested on it wakes and falls
+    world.StepSeconds(0.5);
+    EXPECT_LT(ball.transform().position().y, 0.0f);
+    EXPECT_FALSE(Physics::Raycast(Ray({5, 10, 0}, {0, -1, 0})));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,229 @@
+// Trigger contacts: what Collider's isTrigger promises about OnTriggerEnter.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/physics/box_collider.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/scene/game_object.h"
+#include "tests/support/hook_recorder.h"
+#include "tests/support/test_world.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+constexpr float kStep = 0.02f;  // one frame of it is one physics step
+
+// Writes "receiver<other" for each enter its object receives.
+class EnterLog : public Behaviour {
+  public:
+    explicit EnterLog(Trace& trace) : trace(&trace) {}
+    void OnTriggerEnter(Collider& other) override {
+        trace->push_back(gameObject().name + "<" + other.gameObject().name);
+    }
+
+  private:
+    Trace* trace;
+};
+
+// Runs an action when its object is entered.
+class OnEnter : public Behaviour {
+  public:
+    explicit OnEnter(std::function<void()> action) : action(std::move(action)) {}
+    void OnTriggerEnter(Collider&) override { action(); }
+
+  private:
+    std::function<void()> action;
+};
+
+enum class Body { None, Kinematic, Frozen };
+
+class ColliderTriggerTest : public ::testing::Test {
+  protected:
+    template <class Shape = BoxCollider>
+    Shape& Make(const std::string& name, glm::vec3 position, bool trigger, Body body = Body::None) {
+        GameObject& g = world.Create(name);
+        g.transform().localPosition = position;
+        Shape& shape = g.AddComponent<Shape>();
+        shape.isTrigger = trigger;
+        if (body != Body::None) {
+            Rigidbody& rb = g.AddComponent<Rigidbody>();
+            rb.isKinematic = body == Body::Kinematic;
+            rb.constraints = RigidbodyConstraints::FreezeAll;
+        }
+        g.AddComponent<EnterLog>(trace);
+        return shape;
+    }
+
+    Trace trace;
+    TestWorld world{kStep};
+};
+
+TEST_F(ColliderTriggerTest, EntersOncePerEntryAndAgainAfterSwitchingOffAndOn) {
+    Collider& knife = Make("knife", {0, 0, 0}, true);
+    Make("soap", {0, 0, 0}, false, Body::Frozen);
+    world.Step();
+    EXPECT_THAT(trace, UnorderedElementsAre("knife<soap", "soap<knife"));
+
+    trace.clear();
+    world.Step(5);  // still touching: nothing new
+    EXPECT_THAT(trace, IsEmpty());
+
+    // Each way out and back in happens while the two still overlap in the steps on either side.
+    const std::vector<std::pair<const char*, std::function<void()>>> outAndIn = {
+        {"object", [&] { knife.gameObject().SetActive(false), knife.gameObject().SetActive(true); }},
+        {"collider", [&] { knife.SetEnabled(false), knife.SetEnabled(true); }},
+        {"moved away for a step",
+         [&] {
+             knife.transform().localPosition.x = 5.0f;
+             world.Step();
+             knife.transform().localPosition.x = 0.0f;
+         }},
+    };
+    for (const auto& [name, outAndBack] : outAndIn) {
+        SCOPED_TRACE(name);
+        trace.clear();
+        outAndBack();
+        world.Step();
+        EXPECT_THAT(trace, UnorderedElementsAre("knife<soap", "soap<knife"));
+    }
+}
+
+TEST_F(ColliderTriggerTest, OnlyRealShapeOverlapCounts) {
+    struct Case {
+        const char* name;
+        bool sphere;  // the second shape; the first is a unit sphere at the origin
+        glm::vec3 at;
+        bool enters;
+    };
+    // Each pair's bounding boxes overlap; the shapes overlap only where `enters` says.
+    const std::vector<Case> cases = {
+        {"spheres on a diagonal", true, {0.8f, 0.8f, 0.0f}, false},
+        {"spheres closer", true, {0.6f, 0.6f, 0.0f}, true},
+        {"box corner near the sphere", false, {0.9f, 0.9f, 0.0f}, false},
+        {"box corner in the sphere", false, {0.8f, 0.8f, 0.0f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.Restart(kStep);
+        trace.clear();
+        Collider& a = Make<SphereCollider>("a", {0, 0, 0}, true, Body::Kinematic);
+        Collider& b = c.sphere ? static_cast<Collider&>(Make<SphereCollider>("b", c.at, false, Body::Frozen))
+                               : Make<BoxCollider>("b", c.at, false, Body::Frozen);
+        ASSERT_TRUE(a.bounds().Intersects(b.bounds()));
+        world.Step(3);
+        EXPECT_EQ(trace.size(), c.enters ? 2u : 0u);
+    }
+}
+
+TEST_F(ColliderTriggerTest, APairNeedsATriggerAndABodyOnAtLeastOneSide) {
+    struct Side {
+        bool trigger;
+        Body body;
+    };
+    struct Case {
+        const char* name;
+        Side a, b;
+        bool enters;
+    };
+    const std::vector<Case> cases = {
+        {"static trigger, static collider", {true, Body::None}, {false, Body::None}, false},
+        {"static trigger, frozen body", {true, Body::None}, {false, Body::Frozen}, true},
+        {"kinematic trigger, static collider", {true, Body::Kinematic}, {false, Body::None}, true},
+        {"two triggers, one kinematic", {true, Body::Kinematic}, {true, Body::None}, true},
+        {"two static triggers", {true, Body::None}, {true, Body::None}, false},
+        {"no trigger", {false, Body::Kinematic}, {false, Body::Frozen}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.Restart(kStep);
+        trace.clear();
+        Make("a", {0, 0, 0}, c.a.trigger, c.a.body);
+        Make("b", {0.5f, 0, 0}, c.b.trigger, c.b.body);
+        world.Step(2);
+        if (c.enters)
+            EXPECT_THAT(trace, UnorderedElementsAre("a<b", "b<a"));
+        else
+            EXPECT_THAT(trace, IsEmpty());
+    }
+}
+
+TEST_F(ColliderTriggerTest, PartsOfOneBodyAndIgnoredLayersNeverEnter) {
+    // The knife volume under the player belongs to the player's body, like the player's own collider.
+    Collider& player = Make("player", {0, 0, 0}, false, Body::Kinematic);
+    Collider& knife = Make("knife", {0, 0, 0}, true);
+    knife.transform().SetParent(&player.transform());
+    Make("soap", {0, 0, 0}, false, Body::Frozen).gameObject().layer = 4;
+    world.Step(2);
+    EXPECT_THAT(trace, UnorderedElementsAre("knife<soap", "soap<knife"));
+
+    trace.clear();
+    knife.gameObject().layer = 3;
+    Physics::IgnoreLayerCollision(4, 3);
+    knife.SetEnabled(false), knife.SetEnabled(true);
+    world.Step(2);
+    EXPECT_THAT(trace, IsEmpty());
+    Physics::IgnoreLayerCollision(3, 4, false);
+    world.Step();
+    EXPECT_THAT(trace, UnorderedElementsAre("knife<soap", "soap<knife"));
+}
+
+TEST_F(ColliderTriggerTest, ATriggerMovedByItsTransformEntersInTheNextStep) {
+    Collider& knife = Make("knife", {0, 0, -3}, true);
+    Make("wall", {0, 0, 0}, false, Body::Frozen);
+    knife.gameObject().AddComponent<HookRecorder>(trace, "knife");
+    world.Step(3);
+    trace.clear();
+
+    knife.transform().localPosition.z = -0.9f;
+    world.Step();
+    EXPECT_THAT(trace, ElementsAre("knife.FixedUpdate", "knife<wall", "knife.OnTriggerEnter", "wall<knife",
+                                   "knife.Update", "knife.LateUpdate"));
+}
+
+TEST_F(ColliderTriggerTest, ATriggerOnAFallingBodyEntersWhereTheBodyEndsTheStep) {
+    // A dynamic body carries its trigger; the contact is judged after the body has moved.
+    Collider& drop = Make<SphereCollider>("drop", {0, 1.25f, 0}, true);
+    Rigidbody& body = drop.gameObject().AddComponent<Rigidbody>();
+    body.useGravity = false;
+    Make("floor", {0, 0, 0}, false);
+    world.Step();
+    EXPECT_THAT(trace, IsEmpty());
+    body.SetVelocity({0, -15, 0});  // 0.3 down in the next step: the sphere dips into the box
+    world.Step();
+    EXPECT_THAT(trace, UnorderedElementsAre("drop<floor", "floor<drop"));
+}
+
+TEST_F(ColliderTriggerTest, TheTriggerHearsFirstAndEndingTheOtherThereStopsItsEnter) {
+    const std::vector<std::pair<const char*, void (*)(GameObject&)>> endings = {
+        {"deactivated", [](GameObject& g) { g.SetActive(false); }},
+        {"destroyed", [](GameObject& g) { Destroy(g); }},
+        {"destroyed at once", [](GameObject& g) { DestroyImmediate(g); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        world.Restart(kStep);
+        trace.clear();
+        Collider& knife = Make("knife", {0, 0, 0}, true, Body::Kinematic);
+        const Ref<GameObject> piece = &Make("piece", {0, 0, 0}, false, Body::Frozen).gameObject();
+        knife.gameObject().AddComponent<OnEnter>([piece, end] { end(*piece); });
+        world.Step();
+        EXPECT_THAT(trace, ElementsAre("knife<piece"));
+        world.Step();
+        EXPECT_THAT(trace, ElementsAre("knife<piece"));
+    }
+}
+
+}  // namespace
+}  // namespace engine
