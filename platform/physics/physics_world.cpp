@@ -220,6 +220,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     bodies.push_back(&body);
     body.binding->shapeDirty = true;
     body.binding->written.reset();
+    body.binding->lastWrite.reset();
     // Colliders that now belong to it join it at the next sync (their attached body changed).
 }
 
@@ -490,25 +491,29 @@ void PhysicsWorld::WriteBack() {
     writeOrder.clear();
     for (Rigidbody* body : bodies)
         if (body->binding->inWorld) writeOrder.emplace_back(Depth(body->transform()), body);
+    // Parents first: a parent's write moves its children, which then write their own pose over it.
     std::stable_sort(writeOrder.begin(), writeOrder.end(),
                      [](const auto& x, const auto& y) { return x.first < y.first; });
     for (auto& [depth, body] : writeOrder) {
         RigidbodyBinding& b = *body->binding;
         Transform& t = body->transform();
+        const bool moved = b.movePosition || b.moveRotation;
         if (b.kinematic) {
             if (b.movePosition) t.SetPosition(*b.movePosition);
             if (b.moveRotation) t.SetRotation(*b.moveRotation);
         } else {
-            const Pose pose = Pose::Of(b.body->getWorldTransform());
+            // A body that has not moved since its last write (one at rest) leaves its transform alone.
+            const btTransform& now = b.body->getWorldTransform();
+            if (b.lastWrite && *b.lastWrite == now) continue;
+            const Pose pose = Pose::Of(now);
             t.SetPosition(pose.position);
             t.SetRotation(pose.rotation);
+            b.lastWrite = now;
         }
         b.movePosition.reset();
         b.moveRotation.reset();
+        if (moved || !b.kinematic) b.written = Pose{t.position(), t.rotation()};
     }
-    // Read back only once every body has written: a parent's write moves its children.
-    for (auto& [depth, body] : writeOrder)
-        body->binding->written = Pose{body->transform().position(), body->transform().rotation()};
 }
 
 // ---- Trigger contacts ----

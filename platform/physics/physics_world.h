@@ -120,6 +120,8 @@ struct RigidbodyBinding {
     std::optional<glm::quat> moveRotation;
     // The transform's pose after the last write-back (or teleport); a different one means code moved it.
     std::optional<Pose> written;
+    // The body's pose at its last write-back.
+    std::optional<btTransform> lastWrite;
 };
 
 class PhysicsWorld {

@@ -1,4 +1,5 @@
 // Trigger contacts: what Collider's isTrigger promises about OnTriggerEnter.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -45,6 +46,16 @@ class OnEnter : public Behaviour {
 
   private:
     std::function<void()> action;
+};
+
+// Runs an action with the other collider when its object is entered.
+class OnEnterWith : public Behaviour {
+  public:
+    explicit OnEnterWith(std::function<void(Collider&)> action) : action(std::move(action)) {}
+    void OnTriggerEnter(Collider& other) override { action(other); }
+
+  private:
+    std::function<void(Collider&)> action;
 };
 
 enum class Body { None, Kinematic, Frozen };
@@ -222,6 +233,39 @@ TEST_F(ColliderTriggerTest, TheTriggerHearsFirstAndEndingTheOtherThereStopsItsEn
         EXPECT_THAT(trace, ElementsAre("knife<piece"));
         world.Step();
         EXPECT_THAT(trace, ElementsAre("knife<piece"));
+    }
+}
+
+TEST_F(ColliderTriggerTest, AKnifeSweepingARowOfFrozenPiecesEntersEachOnceAndThrowsIt) {
+    std::vector<Rigidbody*> pieces;
+    for (int i = 0; i < 5; ++i) {
+        Collider& piece = Make("piece" + std::to_string(i), {0, 0, 2.0f + i}, false, Body::Frozen);
+        piece.gameObject().tag = "Sliceable";
+        pieces.push_back(piece.attachedRigidbody());
+    }
+    GameObject& player = world.Create("player");
+    player.transform().localPosition = {0, 0, -2};
+    Collider& knife = Make("knife", {0, 0, 0}, true);
+    knife.transform().SetParent(&player.transform(), false);
+    // What the knife does to a piece: turn it a little, release it, throw it up.
+    int throws = 0;
+    knife.gameObject().AddComponent<OnEnterWith>([&throws](Collider& other) {
+        if (!other.gameObject().CompareTag("Sliceable")) return;
+        ++throws;
+        other.transform().RotateAround(other.transform().position(), {1, 0, 0}, 30.0f);
+        Rigidbody* body = other.attachedRigidbody();
+        body->constraints = RigidbodyConstraints::None;
+        body->AddForce({0, 6, 0}, ForceMode::Impulse);
+    });
+    for (int frame = 0; frame < 80; ++frame) {  // 7 units a second, through the row and past it
+        player.transform().localPosition.z += 7.0f * kStep;
+        world.Step();
+    }
+    EXPECT_EQ(throws, 5);
+    for (Rigidbody* piece : pieces) {
+        SCOPED_TRACE(piece->gameObject().name);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), piece->gameObject().name + "<knife"), 1);
+        EXPECT_GT(piece->transform().position().y, 0.1f);  // still on its way up or down
     }
 }
 
