@@ -1,38 +1,33 @@
 // sudsy: the game's executable. Hosts and the command line live here.
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <vector>
 
+#include "app/cli.h"
+#include "app/play.h"
 #include "app/version.h"
 
-namespace {
-
-const char* kUsage =
-    "usage: sudsy [--help] [--version]\n"
-    "\n"
-    "Sudsy: hold to lower the knife, cut the soap, mind the walls.\n"
-    "\n"
-    "options:\n"
-    "  --help       show this help and exit\n"
-    "  --version    print the version and exit\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("sudsy %s\n", SUDSY_VERSION);
-            return 0;
-        }
-        std::fprintf(stderr, "sudsy: unknown option '%s'; run 'sudsy --help' for the options\n", arg.c_str());
+    std::string error;
+    const std::optional<CommandLine> line =
+        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!line) {
+        std::fprintf(stderr, "sudsy: %s\n", error.c_str());
         return 2;
     }
+    switch (line->command) {
+        case CommandLine::Command::Help:
+            std::fputs(UsageText(), stdout);
+            return 0;
+        case CommandLine::Command::Version:
+            std::printf("sudsy %s\n", SUDSY_VERSION);
+            return 0;
+        case CommandLine::Command::Play:
+            return RunHeadlessPlay(line->play);
+        case CommandLine::Command::Window:
+            break;
+    }
     // The window host arrives with the renderer; until then say what can be run.
-    std::printf("sudsy %s: the game window is not built yet; try 'sudsy --help'\n", SUDSY_VERSION);
+    std::printf("sudsy %s: the game window is not built yet; try 'sudsy play --headless'\n", SUDSY_VERSION);
     return 0;
 }

@@ -1,0 +1,31 @@
+// The sudsy command line: what each command takes, parsed into plain options.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct PlayOptions {
+    bool headless = false;
+    /// A scene file to play (any path); empty: the build list from index 0.
+    std::string scene;
+    /// Game seconds to run; negative: until the game ends by itself.
+    double seconds = -1.0;
+    /// Settings file; empty: the user's data folder.
+    std::string prefs;
+    /// Seed of the shared random numbers.
+    std::optional<unsigned long long> seed;
+    /// Content folder; empty: the built-in content.
+    std::string content;
+};
+
+struct CommandLine {
+    enum class Command { Window, Play, Help, Version } command = Command::Window;
+    PlayOptions play;
+};
+
+/// Parses argv; on a mistake returns nothing and sets `error` to a one-line message saying how to fix it.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+/// The --help text.
+const char* UsageText();

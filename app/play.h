@@ -1,0 +1,10 @@
+// sudsy play --headless: runs the game without a window, with a fixed frame, for tests and replays.
+#pragma once
+
+#include "app/cli.h"
+
+/// Runs a headless play; returns the process exit code (0 on success, 1 for content that was refused).
+int RunHeadlessPlay(const PlayOptions& options);
+
+/// Registers every component type the built-in content may name; safe to call more than once.
+void RegisterBuiltInComponents();

@@ -1,0 +1,55 @@
+#include "app/play.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/log.h"
+#include "platform/content/content_root.h"
+#include "platform/prefs/prefs.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+class HeadlessPlayTest : public ::testing::Test {
+  protected:
+    int Play(const std::string& sceneText, double seconds = 0.5) {
+        PlayOptions options;
+        options.headless = true;
+        options.scene = scratch.Write("scene.json", sceneText).string();
+        options.seconds = seconds;
+        options.prefs = (scratch.path() / "prefs.json").string();
+        return RunHeadlessPlay(options);
+    }
+    engine::testing::ScratchDir scratch;
+    engine::LogCapture log;
+};
+
+TEST_F(HeadlessPlayTest, PlaysASceneFileFromAnywhereForItsSeconds) {
+    const int code = Play(
+        R"({"objects": [{"name": "Box", "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}]}]})",
+        2.0);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(log.Contains("for 120 frames", engine::LogLevel::Info));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(HeadlessPlayTest, RefusedContentExitsNonZeroWithItsMessage) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"objects": [)", "malformed JSON"},
+        {R"({"objects": [{"components": [{"type": "Nope"}]}]})", "unknown component type \"Nope\""},
+        {R"({"objects": [{"components": [{"type": "BoxCollider", "fields": {"size": 3}}]}]})",
+         "/objects/0/components/0/fields/size"},
+        {R"({"objects": [{"prefab": "../outside.json"}]})", "/objects/0/prefab"},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture caseLog;
+        EXPECT_EQ(Play(c.text), 1) << c.message;
+        EXPECT_TRUE(caseLog.Contains(c.message)) << c.message;
+        EXPECT_FALSE(caseLog.Contains("played", engine::LogLevel::Info));
+    }
+}
+
+}  // namespace
