@@ -17,6 +17,7 @@ using Table = std::array<std::array<Slot, LeanEventBus::kSlotsPerEvent>, LeanEve
 
 std::unique_ptr<Table> table;
 int searchBound = 0;
+std::function<void(LeanEvent, const std::any&)> dispatchObserver;
 
 void CheckEvent(LeanEvent eventEnum) {
     if (eventEnum < 0 || eventEnum >= LeanEventBus::kEventCount)
@@ -48,6 +49,7 @@ void LeanEventBus::Add(engine::GameObject& owner, LeanEvent eventEnum, BusCallba
 
 void LeanEventBus::Dispatch(LeanEvent eventEnum, const std::any& data) {
     CheckEvent(eventEnum);
+    if (dispatchObserver) dispatchObserver(eventEnum, data);
     if (!table) return;
     auto& row = (*table)[static_cast<size_t>(eventEnum)];
     // The bound is re-read every step: a listener may register more listeners mid-walk.
@@ -72,4 +74,5 @@ int LeanEventBus::SearchBound() {
 void LeanEventBus::Reset() {
     table.reset();
     searchBound = 0;
+    dispatchObserver = nullptr;
 }

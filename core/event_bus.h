@@ -71,6 +71,9 @@ class LeanEventBus {
     /// An exception from a listener ends the dispatch and reaches the caller.
     static void Dispatch(LeanEvent eventEnum, const std::any& data);
 
+    /// Sees every dispatch before its listeners (tools and traces; one observer, empty to remove).
+    static void SetDispatchObserver(std::function<void(LeanEvent, const std::any&)> observer);
+
     /// One more than the highest slot index ever filled; 0 before the first registration.
     static int SearchBound();
     /// Forgets the table, as a new process would (tests only).

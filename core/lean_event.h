@@ -18,6 +18,14 @@ enum LeanEvent : int32_t {
     ExitFever = 9,       ///< fever ended, or the run ended
 };
 
+/// The event's name as written above ("Sliced"), or "Event<n>" for a number outside the list.
+inline const char* LeanEventName(int32_t id) {
+    static const char* const names[] = {"CountDownStart", "CountDownEnd", "LevelStart", "LevelFail",
+                                        "LevelComplete",  "FirstSlice",   "AllSlice",   "Sliced",
+                                        "EnterFever",     "ExitFever"};
+    return id >= 0 && id < 10 ? names[id] : "Event?";
+}
+
 /// What one listener call receives; a fresh one is made for every call.
 struct BusEvent {
     int32_t id = 0;  ///< the event's number
