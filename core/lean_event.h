@@ -18,7 +18,7 @@ enum LeanEvent : int32_t {
     ExitFever = 9,       ///< fever ended, or the run ended
 };
 
-/// The event's name as written above ("Sliced"), or "Event<n>" for a number outside the list.
+/// The event's name as written above ("Sliced"), or "Event?" for a number outside the list.
 inline const char* LeanEventName(int32_t id) {
     static const char* const names[] = {"CountDownStart", "CountDownEnd", "LevelStart", "LevelFail",
                                         "LevelComplete",  "FirstSlice",   "AllSlice",   "Sliced",
