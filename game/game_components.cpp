@@ -5,6 +5,10 @@
 #include "game/flow/level_manager.h"
 #include "platform/content/component_registry.h"
 
+// Each group of components registers itself in a file of its own.
+void RegisterRunComponents();
+void RegisterScreenComponents();
+
 using engine::ComponentRegistry;
 
 void RegisterGameComponents() {
@@ -16,4 +20,6 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<LevelLoader>("LevelLoader");
     ComponentRegistry::Register<LevelManager>("LevelManager").Field("levelList", &LevelManager::levelList);
     ComponentRegistry::Register<LevelManagerEditor>("LevelManagerEditor");
+    RegisterRunComponents();
+    RegisterScreenComponents();
 }

@@ -1,0 +1,5 @@
+#include "game/feedback/camera_manager.h"
+
+engine::Ref<CameraManager> CameraManager::instance;
+
+void CameraManager::SetZoomOut(bool) {}
