@@ -78,7 +78,11 @@ void ParticleSystem::LateUpdate() {
 glm::vec3 ParticleSystem::Gravity() const {
     const glm::vec3 world(0.0f, -kGravity * main.gravityModifier, 0.0f);
     if (main.simulationSpace == SimulationSpace::World) return world;
-    return glm::inverse(transform().rotation()) * world;
+    // Into local units, so that the pull seen in the world is the same whatever the object's
+    // turn and scale; a flattened object (no inverse) falls back to its turn alone.
+    const glm::mat3 toWorld(transform().localToWorldMatrix());
+    if (std::abs(glm::determinant(toWorld)) < 1e-12f) return glm::inverse(transform().rotation()) * world;
+    return glm::inverse(toWorld) * world;
 }
 
 void ParticleSystem::Advance(Particle& p, float delta, glm::vec3 gravity) const {

@@ -16,8 +16,12 @@
 // Particles are born on `shape` (in the object's local space), with the start values drawn from
 // their ranges, and live `startLifetime` seconds. In Local simulation space the particles'
 // positions and velocities are in the object's local space and move with it; in World space
-// they are in world space from birth and stay where they were emitted. Gravity is
-// (0, -9.81, 0) world units per second² times `main.gravityModifier`.
+// they are in world space from birth and stay where they were emitted. In Local space the
+// object's scale scales the particles' motion as the world sees it (speeds included); in World
+// space it only scales the shape. Gravity pulls (0, -9.81, 0) world units per second² times
+// `main.gravityModifier` in either space, whatever the object's turn and scale. Newborns are
+// placed where the emitter is at the end of the frame and aged by the part of the frame since
+// their moment of birth.
 //
 // Randomness: each run takes its own generator, seeded from the engine's Random when the run
 // starts (so a seeded game repeats exactly), or from `main.randomSeed` when

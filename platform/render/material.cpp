@@ -110,8 +110,8 @@ bool Material::HasProperty(int id) const {
     return Find(id) != nullptr;
 }
 
-std::optional<MaterialPropertyKind> Material::GetPropertyKind(std::string_view name) const {
-    const Property* p = Find(PropertyToId(name));
+std::optional<MaterialPropertyKind> Material::GetPropertyKind(std::string_view property) const {
+    const Property* p = Find(PropertyToId(property));
     if (p == nullptr) return std::nullopt;
     return p->kind;
 }

@@ -57,52 +57,58 @@ class Material {
     /// The name behind an id; empty for an id PropertyToId never gave.
     static const std::string& PropertyName(int id);
 
-    bool HasProperty(std::string_view name) const { return HasProperty(PropertyToId(name)); }
+    bool HasProperty(std::string_view property) const { return HasProperty(PropertyToId(property)); }
     bool HasProperty(int id) const;
     /// The kind of a held property; empty when the material does not have it.
-    std::optional<MaterialPropertyKind> GetPropertyKind(std::string_view name) const;
+    std::optional<MaterialPropertyKind> GetPropertyKind(std::string_view property) const;
     /// Names of the held properties, in the order they were added.
     std::vector<std::string> PropertyNames() const;
 
     // ---- Colours ----
-    void SetColor(std::string_view name, glm::vec4 color) { SetColor(PropertyToId(name), color); }
+    void SetColor(std::string_view property, glm::vec4 color) { SetColor(PropertyToId(property), color); }
     void SetColor(int id, glm::vec4 color);
-    glm::vec4 GetColor(std::string_view name) const { return GetColor(PropertyToId(name)); }
+    glm::vec4 GetColor(std::string_view property) const { return GetColor(PropertyToId(property)); }
     glm::vec4 GetColor(int id) const;
     /// The main colour, "_BaseColor".
     glm::vec4 color() const;
     void SetColor(glm::vec4 color);
 
     // ---- Floats and vectors ----
-    void SetFloat(std::string_view name, float value) { SetFloat(PropertyToId(name), value); }
+    void SetFloat(std::string_view property, float value) { SetFloat(PropertyToId(property), value); }
     void SetFloat(int id, float value);
-    float GetFloat(std::string_view name) const { return GetFloat(PropertyToId(name)); }
+    float GetFloat(std::string_view property) const { return GetFloat(PropertyToId(property)); }
     float GetFloat(int id) const;
-    void SetVector(std::string_view name, glm::vec4 value) { SetVector(PropertyToId(name), value); }
+    void SetVector(std::string_view property, glm::vec4 value) { SetVector(PropertyToId(property), value); }
     void SetVector(int id, glm::vec4 value);
-    glm::vec4 GetVector(std::string_view name) const { return GetVector(PropertyToId(name)); }
+    glm::vec4 GetVector(std::string_view property) const { return GetVector(PropertyToId(property)); }
     glm::vec4 GetVector(int id) const;
 
     // ---- Textures ----
     /// Sets the texture of a texture property by the texture's name; "" for none.
-    void SetTexture(std::string_view name, std::string texture) {
-        SetTexture(PropertyToId(name), std::move(texture));
+    void SetTexture(std::string_view property, std::string texture) {
+        SetTexture(PropertyToId(property), std::move(texture));
     }
     void SetTexture(int id, std::string texture);
     /// The texture's name; "" for none.
-    const std::string& GetTexture(std::string_view name) const { return GetTexture(PropertyToId(name)); }
+    const std::string& GetTexture(std::string_view property) const {
+        return GetTexture(PropertyToId(property));
+    }
     const std::string& GetTexture(int id) const;
-    void SetTextureOffset(std::string_view name, glm::vec2 offset) {
-        SetTextureOffset(PropertyToId(name), offset);
+    void SetTextureOffset(std::string_view property, glm::vec2 offset) {
+        SetTextureOffset(PropertyToId(property), offset);
     }
     void SetTextureOffset(int id, glm::vec2 offset);
-    glm::vec2 GetTextureOffset(std::string_view name) const { return GetTextureOffset(PropertyToId(name)); }
+    glm::vec2 GetTextureOffset(std::string_view property) const {
+        return GetTextureOffset(PropertyToId(property));
+    }
     glm::vec2 GetTextureOffset(int id) const;
-    void SetTextureScale(std::string_view name, glm::vec2 scale) {
-        SetTextureScale(PropertyToId(name), scale);
+    void SetTextureScale(std::string_view property, glm::vec2 scale) {
+        SetTextureScale(PropertyToId(property), scale);
     }
     void SetTextureScale(int id, glm::vec2 scale);
-    glm::vec2 GetTextureScale(std::string_view name) const { return GetTextureScale(PropertyToId(name)); }
+    glm::vec2 GetTextureScale(std::string_view property) const {
+        return GetTextureScale(PropertyToId(property));
+    }
     glm::vec2 GetTextureScale(int id) const;
 
     /// Copies every property of `other` (adding or overwriting); keeps the shader and name.

@@ -5,7 +5,9 @@
 // or it lies at least `minVertexDistance` from the newest one. Every point lives `time` seconds
 // of scaled game time from when it was recorded and then goes, emitting or not, so a trail
 // that stops emitting shrinks away from its tail. The ribbon runs from the newest point (the
-// style's start) to the oldest (its end) and is drawn with slot 0's material (see Renderer).
+// style's start) to the oldest (its end) and is drawn with slot 0's material (see Renderer);
+// while emitting, the renderer carries its head on to the object's current position, which
+// may be up to `minVertexDistance` past the newest point.
 // Points are kept and expire only while the component is enabled on an active object.
 #pragma once
 

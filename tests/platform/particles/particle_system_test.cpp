@@ -312,6 +312,7 @@ TEST_F(ParticleSystemTest, LocalParticlesMoveWithTheObjectWorldOnesStayBehind) {
         Transform& t = ps.transform();
         t.localPosition = {1, 0, 0};
         t.SetLocalEulerAngles({0, 90, 0});  // local +z is world +x
+        t.localScale = {1, 3, 1};           // stretched upwards, which gravity must not feel
         ps.Emit(1);
         t.localPosition = {1, 0, 5};  // the emitter moves on right after the birth
         world.StepSeconds(0.5);
