@@ -11,7 +11,10 @@
 // run that does not loop stops emitting at `main.duration` and ends once its last particle
 // has died. Stop() ends the emission at once and lets the live particles finish their lives;
 // Stop(StopEmittingAndClear) also removes them. With `main.playOnAwake` the system plays each
-// time it becomes enabled and active (so activating a hidden confetti object fires it).
+// time it becomes enabled and active (so activating a hidden confetti object fires it); code
+// that makes a system which must wait sets playOnAwake off before the object is active (build
+// it inactive, as content loading does). Settings are read as the simulation goes, so changing
+// them right after AddComponent still shapes the first frame's particles.
 //
 // Particles are born on `shape` (in the object's local space), with the start values drawn from
 // their ranges, and live `startLifetime` seconds. In Local simulation space the particles'
@@ -23,9 +26,9 @@
 // placed where the emitter is at the end of the frame and aged by the part of the frame since
 // their moment of birth.
 //
-// Randomness: each run takes its own generator, seeded from the engine's Random when the run
-// starts (so a seeded game repeats exactly), or from `main.randomSeed` when
-// `main.useAutoRandomSeed` is off (so an effect looks the same every time).
+// Randomness: each run takes its own generator, seeded when it makes its first particle from
+// the engine's Random (one draw, so a seeded game repeats exactly), or from `main.randomSeed`
+// when `main.useAutoRandomSeed` is off (so an effect looks the same every time).
 #pragma once
 
 #include <cstdint>
