@@ -5,18 +5,14 @@
 
 #include <string>
 
-#include <glm/vec4.hpp>
-
-#include "platform/scene/component.h"
+#include "platform/ui/graphic.h"
 
 namespace engine {
 
-class Text : public Behaviour {
-  public:
+class Text : public Graphic {
+public:
     /// What the label shows.
     std::string text;
-    /// Colour of the glyphs; alpha fades the label.
-    glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace engine

@@ -1,0 +1,21 @@
+// Graphic: base of everything the UI canvas draws (images, text labels).
+//
+// A graphic with raycastTarget set catches the pointer: the UI raycast reports it when the
+// pointer is inside the RectTransform on the same object.
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "platform/scene/component.h"
+
+namespace engine {
+
+class Graphic : public Behaviour {
+public:
+    /// Tint (RGBA, 0..1); alpha fades the element.
+    glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
+    /// Whether the pointer can hit this element.
+    bool raycastTarget = true;
+};
+
+}  // namespace engine
