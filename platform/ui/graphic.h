@@ -1,7 +1,8 @@
 // Graphic: base of everything the UI canvas draws (images, text labels).
 //
-// A graphic with raycastTarget set catches the pointer: the UI raycast reports it when the
-// pointer is inside the RectTransform on the same object.
+// A graphic draws into the RectTransform on its own object (see canvas.h for the drawing
+// order). With raycastTarget set it also catches the pointer: the UI raycast reports it when the
+// pointer is inside that rectangle, and it then hides whatever lies under it from the pointer.
 #pragma once
 
 #include <glm/vec4.hpp>

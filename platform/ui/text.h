@@ -1,18 +1,44 @@
-// Text: a UI text label's content and colour.
+// Text: a UI text label.
 //
-// The canvas draws it; game code and tweens only set the string and the colour (RGBA, 0..1).
+// The canvas draws it (a later step lays the glyphs out); game code and tweens set the string,
+// the colour (RGBA, 0..1, from Graphic) and the look below. Sizes are in the canvas's reference
+// pixels, like every other UI length.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/ui/graphic.h"
 
 namespace engine {
 
+/// Where the lines sit inside the label's rectangle.
+enum class TextAlignment : uint8_t {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+enum class FontStyle : uint8_t { Normal, Bold, Italic, BoldItalic };
+
 class Text : public Graphic {
   public:
-    /// What the label shows.
+    /// What the label shows; "\n" breaks a line.
     std::string text;
+    /// Name of the font in content; empty means the game's default font.
+    std::string font;
+    /// Height of a line of text in reference pixels.
+    float fontSize = 36.0f;
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+    FontStyle fontStyle = FontStyle::Normal;
+    /// Line advance as a multiple of the font's own line height.
+    float lineSpacing = 1.0f;
 };
 
 }  // namespace engine

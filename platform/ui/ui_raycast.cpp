@@ -1,26 +1,30 @@
 #include "platform/ui/ui_raycast.h"
 
-#include <algorithm>
-
 #include "platform/scene/game_object.h"
-#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {
 
 int UiRaycast::RaycastAll(glm::vec2 screenPoint, std::vector<Graphic*>& results) {
-    std::vector<Graphic*> hits;
-    for (GameObject* root : World::Current().RootObjects()) {
-        for (Graphic* g : root->GetComponentsInChildren<Graphic>()) {
-            if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
-            const RectTransform* rect = g->gameObject().GetComponent<RectTransform>();
-            if (rect != nullptr && rect->ScreenRect().Contains(screenPoint)) hits.push_back(g);
-        }
+    std::vector<Graphic*> drawn;
+    Canvas::GraphicsInDrawOrder(drawn);
+    int added = 0;
+    // Drawn last is on top, so it is hit first.
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        Graphic* g = *it;
+        if (!g->raycastTarget) continue;
+        const RectTransform* rect = g->gameObject().GetComponent<RectTransform>();
+        if (rect == nullptr || !rect->ScreenRect().Contains(screenPoint)) continue;
+        results.push_back(g);
+        ++added;
     }
-    // Later in the hierarchy draws on top, so it is hit first.
-    std::reverse(hits.begin(), hits.end());
-    results.insert(results.end(), hits.begin(), hits.end());
-    return static_cast<int>(hits.size());
+    return added;
+}
+
+Graphic* UiRaycast::RaycastTop(glm::vec2 screenPoint) {
+    std::vector<Graphic*> hits;
+    return RaycastAll(screenPoint, hits) > 0 ? hits.front() : nullptr;
 }
 
 }  // namespace engine

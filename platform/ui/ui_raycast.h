@@ -13,8 +13,12 @@ class UiRaycast {
   public:
     UiRaycast() = delete;
     /// Appends every active, enabled raycast-target Graphic whose rectangle holds `screenPoint`
-    /// (pixels) to `results`, topmost (latest in the hierarchy) first; returns how many it added.
+    /// (pixels) to `results`, topmost first: the reverse of the canvases' drawing order (higher
+    /// sort order first, then later in the hierarchy first; see canvas.h). Graphics without a
+    /// RectTransform, or under a disabled canvas, are never hit. Returns how many it added.
     static int RaycastAll(glm::vec2 screenPoint, std::vector<Graphic*>& results);
+    /// The topmost hit, or nullptr when nothing is under the point.
+    static Graphic* RaycastTop(glm::vec2 screenPoint);
 };
 
 }  // namespace engine

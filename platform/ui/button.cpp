@@ -1,0 +1,11 @@
+#include "platform/ui/button.h"
+
+namespace engine {
+
+bool Button::Press() {
+    if (!IsInteractable()) return false;
+    onClick.Invoke();
+    return true;
+}
+
+}  // namespace engine

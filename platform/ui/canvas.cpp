@@ -1,0 +1,110 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+
+RectTransform& RectOf(GameObject& object) {
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    return rect != nullptr ? *rect : object.AddComponent<RectTransform>();
+}
+
+}  // namespace
+
+float Canvas::ScaleFactorFor(glm::vec2 screenPixels, glm::vec2 reference, float match) {
+    const float m = std::clamp(match, 0.0f, 1.0f);
+    float logScale = 0.0f;
+    if (reference.x > 0.0f) logScale += (1.0f - m) * std::log(screenPixels.x / reference.x);
+    if (reference.y > 0.0f) logScale += m * std::log(screenPixels.y / reference.y);
+    return std::exp(logScale);
+}
+
+float Canvas::scaleFactor() const {
+    return ScaleFactorFor(screen, referenceResolution, matchWidthOrHeight);
+}
+
+glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPixels) const {
+    const Transform& t = transform();
+    const glm::vec3 local = t.InverseTransformPoint(glm::vec3(screenPixels, 0.0f));
+    return glm::vec2(local);
+}
+
+void Canvas::Awake() {
+    awake = true;
+    if (transform().parent() != nullptr) return;
+    // Content is authored on a canvas of the reference size.
+    Relayout(referenceResolution, screen);
+}
+
+void Canvas::SetScreenSize(glm::vec2 pixels) {
+    pixels = glm::max(pixels, glm::vec2(1.0f));
+    if (!awake || transform().parent() != nullptr) {
+        screen = pixels;
+        return;
+    }
+    Relayout(RectOf(gameObject()).size(), pixels);
+}
+
+void Canvas::Relayout(glm::vec2 fromCanvasSize, glm::vec2 newScreen) {
+    RectTransform& canvasRect = RectOf(gameObject());
+    canvasRect.pivot = glm::vec2(0.0f);
+    canvasRect.anchorMin = glm::vec2(0.0f);
+    canvasRect.anchorMax = glm::vec2(0.0f);
+    canvasRect.sizeDelta = fromCanvasSize;
+    std::vector<RectTransform*> elements = gameObject().GetComponentsInChildren<RectTransform>(true);
+    elements.erase(std::remove(elements.begin(), elements.end(), &canvasRect), elements.end());
+    // Read every anchored position under the old size before any of them moves.
+    std::vector<glm::vec2> anchored;
+    anchored.reserve(elements.size());
+    for (const RectTransform* element : elements)
+        anchored.push_back(element->anchoredPosition());
+    screen = newScreen;
+    ApplyScreen();
+    for (size_t i = 0; i < elements.size(); ++i)
+        elements[i]->SetAnchoredPosition(anchored[i]);
+}
+
+void Canvas::ApplyScreen() {
+    const float s = scaleFactor();
+    Transform& t = transform();
+    t.localPosition = glm::vec3(0.0f);
+    t.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    t.localScale = glm::vec3(s, s, 1.0f);
+    RectOf(gameObject()).sizeDelta = screen / s;
+}
+
+Canvas* Canvas::Of(const Component& element) {
+    return element.gameObject().GetComponentInParent<Canvas>(true);
+}
+
+void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& out) {
+    struct Entry {
+        int sortOrder;
+        Graphic* graphic;
+    };
+    std::vector<Entry> entries;
+    for (GameObject* root : World::Current().RootObjects()) {
+        for (Graphic* g : root->GetComponentsInChildren<Graphic>()) {
+            if (!g->isActiveAndEnabled()) continue;
+            const Canvas* canvas = Of(*g);
+            if (canvas != nullptr && !canvas->enabled()) continue;
+            entries.push_back({canvas != nullptr ? canvas->sortOrder : 0, g});
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.sortOrder < b.sortOrder; });
+    out.reserve(out.size() + entries.size());
+    for (const Entry& e : entries)
+        out.push_back(e.graphic);
+}
+
+}  // namespace engine

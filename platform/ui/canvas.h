@@ -1,0 +1,81 @@
+// Canvas: the root of a screen-space UI, laid over the whole screen.
+//
+// The canvas object is a root object whose transform the canvas owns: it sits at the screen's
+// bottom-left corner (world origin) with a uniform scale of scaleFactor(), so its children are
+// authored in reference pixels (a 1080 × 1920 portrait screen by default) and their world
+// positions come out in screen pixels. The canvas also carries a RectTransform (added when
+// missing) with pivot and anchors at (0, 0) that covers the screen: screenSize / scaleFactor in
+// reference pixels.
+//
+// Scale: s = (screen width / reference width)^(1 − match) × (screen height / reference height)^match,
+// so match 0 keeps the width of the layout, 1 its height, and values between blend the two. A
+// zero reference size on an axis leaves that axis out (s = 1 when both are zero).
+//
+// Layout: elements keep their anchoredPosition (RectTransform) when the screen size changes, so
+// an element anchored to the top edge stays at the top. Content is authored against a canvas of
+// exactly the reference size; when the canvas wakes it lays those elements out for the screen it
+// is on. Until the host reports otherwise the screen is 1080 × 1920.
+//
+// Drawing order: canvases by sortOrder (lowest first, ties in creation order), and inside a
+// canvas the hierarchy depth first (parents under their children, earlier siblings under later
+// ones). A graphic under no canvas counts as being on a canvas of sort order 0, so loose
+// elements still draw and catch the pointer. A canvas on a child object only groups its
+// subtree for sorting: it leaves the transform alone.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/scene/component.h"
+
+namespace engine {
+
+class Graphic;
+
+class Canvas : public Behaviour {
+  public:
+    /// The size the layout is authored for, in reference pixels.
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    /// 0 scales by the width ratio, 1 by the height ratio, in between a geometric blend.
+    float matchWidthOrHeight = 0.5f;
+    /// Canvases with a higher sort order draw over (and catch the pointer before) lower ones.
+    int sortOrder = 0;
+
+    void Awake() override;
+
+    /// The screen this canvas covers, in pixels.
+    glm::vec2 screenSize() const { return screen; }
+    /// What the host calls when the drawable size changes (pixels; axes below 1 become 1): the
+    /// canvas rescales and lays its elements out again, keeping their anchored positions. Before
+    /// the canvas wakes it only remembers the size, for the first layout.
+    void SetScreenSize(glm::vec2 pixels);
+
+    /// Screen pixels per reference pixel for the current screen size.
+    float scaleFactor() const;
+    /// The scale a canvas with these settings gets on a screen of `screenPixels`.
+    static float ScaleFactorFor(glm::vec2 screenPixels, glm::vec2 referenceResolution,
+                                float matchWidthOrHeight);
+
+    /// Screen pixels to reference pixels on this canvas (both from the bottom-left corner).
+    glm::vec2 ScreenToCanvas(glm::vec2 screenPixels) const;
+
+    /// The nearest canvas, enabled or not, on the element's object or its ancestors (nearest
+    /// first); nullptr when there is none.
+    static Canvas* Of(const Component& element);
+
+    /// Every active, enabled Graphic in the world in drawing order (see the file comment),
+    /// appended to `out`. Graphics under a disabled canvas are not drawn and left out.
+    static void GraphicsInDrawOrder(std::vector<Graphic*>& out);
+
+  private:
+    // Sets the root transform and the covering RectTransform for `screen`.
+    void ApplyScreen();
+    // Keeps every element's anchored position across a change of the canvas size.
+    void Relayout(glm::vec2 fromCanvasSize, glm::vec2 newScreen);
+
+    glm::vec2 screen{1080.0f, 1920.0f};
+    bool awake = false;  // laid out once; before that a new screen size is only stored
+};
+
+}  // namespace engine

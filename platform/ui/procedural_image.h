@@ -1,0 +1,125 @@
+// ProceduralImage: a UI image whose shape is computed instead of painted (rounded panels, rings,
+// discs, badges), with a soft edge, an optional stroke and an outline.
+//
+// It is an Image, so colour, sprite (drawn inside the shape, or none), type and fill amount work
+// as there; the fill cuts the shape the same way. Lengths are reference pixels of the canvas
+// (negative lengths count as 0 when drawn):
+//   strokeWidth   0 draws the shape filled; above 0 only a band of that width along its edge
+//                 (a circle with a stroke is a ring);
+//   falloff       width of the soft edge over which the shape fades out (1 is a crisp,
+//                 anti-aliased edge; larger values blur it);
+//   outlineWidth, outlineColor  a line of that width and colour drawn just outside the shape.
+// The shape fits the RectTransform's rectangle and is turned by shapeRotation (degrees,
+// counter-clockwise) about its centre. Each kind keeps its own settings record below, so
+// switching kinds back and forth keeps what each one was set to.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/ui/image.h"
+
+namespace engine {
+
+enum class ProceduralShape : uint8_t {
+    None,         ///< the plain rectangle
+    Circle,       ///< a disc (a ring with a stroke)
+    Triangle,     ///< pointing up: bottom-left, top and bottom-right corners
+    Rectangle,    ///< with rounded corners; radii of half the short side make a pill
+    Pentagon,     ///< a rectangle whose top edge rises to a tip
+    Hexagon,      ///< a rectangle with a tip on its left and on its right side
+    StarPolygon,  ///< a regular polygon whose in-between points are pulled in to make a star
+};
+
+struct CircleShape {
+    /// Take the largest circle that fits the rectangle (half its short side) instead of radius.
+    bool fitRect = true;
+    /// Radius in reference pixels when fitRect is off.
+    float radius = 50.0f;
+};
+
+struct TriangleShape {
+    /// Rounding of the bottom-left, top and bottom-right corners.
+    glm::vec3 cornerRadii{0.0f};
+};
+
+struct RectangleShape {
+    /// Rounding of the bottom-left, bottom-right, top-right and top-left corners. When drawn, each
+    /// is limited to half the rectangle's short side (see ClampedCornerRadii).
+    glm::vec4 cornerRadii{0.0f};
+};
+
+struct PentagonShape {
+    /// Rounding of the bottom-left, bottom-right, top-right and top-left corners of the body.
+    glm::vec4 cornerRadii{0.0f};
+    /// How far the tip rises above the body's top edge, inside the rectangle.
+    float tipSize = 20.0f;
+    /// Rounding of the tip.
+    float tipRadius = 0.0f;
+};
+
+struct HexagonShape {
+    /// Rounding of the body's bottom-left, bottom-right, top-right and top-left corners.
+    glm::vec4 cornerRadii{0.0f};
+    /// How far the left (x) and right (y) tips stick out of the body, inside the rectangle.
+    glm::vec2 tipSizes{20.0f, 20.0f};
+    /// Rounding of the left (x) and right (y) tips.
+    glm::vec2 tipRadii{0.0f, 0.0f};
+};
+
+struct StarPolygonShape {
+    /// Number of outer points; drawn rounded to a whole number, at least 3.
+    float sideCount = 5.0f;
+    /// How far the in-between points are pulled toward the centre, as a fraction of the outer
+    /// radius: 0 is the plain polygon, values toward 1 make thin spikes.
+    float inset = 0.5f;
+    /// Rounding of every point.
+    float cornerRadius = 0.0f;
+    /// Shift of the star's centre from the rectangle's centre.
+    glm::vec2 offset{0.0f};
+};
+
+class ProceduralImage : public Image {
+  public:
+    ProceduralShape shape = ProceduralShape::None;
+    float strokeWidth = 0.0f;
+    float falloff = 1.0f;
+    float outlineWidth = 0.0f;
+    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float shapeRotation = 0.0f;
+
+    CircleShape circle;
+    TriangleShape triangle;
+    RectangleShape rectangle;
+    PentagonShape pentagon;
+    HexagonShape hexagon;
+    StarPolygonShape starPolygon;
+
+    /// The current shape's corner rounding (its first corner), or nothing for a shape without
+    /// corner radii (None, Circle).
+    std::optional<float> CornerRadius() const;
+    /// Rounds every corner of the current shape by `radius`; false (and no change) for a shape
+    /// without corner radii.
+    bool SetCornerRadius(float radius);
+
+    /// The tip size of the current shape (the Hexagon's left tip), or nothing unless it is a
+    /// Pentagon or a Hexagon.
+    std::optional<float> TipSize() const;
+    /// Sets the Pentagon's tip or both Hexagon tips; false for other shapes.
+    bool SetTipSize(float size);
+    /// As TipSize, for the tips' rounding.
+    std::optional<float> TipRadius() const;
+    bool SetTipRadius(float radius);
+
+    /// The circle's radius on a rectangle of `size` (reference pixels).
+    float CircleRadius(glm::vec2 size) const;
+
+    /// Corner radii as drawn on a rectangle of `size`: each between 0 and half the short side.
+    static glm::vec4 ClampedCornerRadii(glm::vec4 radii, glm::vec2 size);
+};
+
+}  // namespace engine

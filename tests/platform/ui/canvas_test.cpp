@@ -1,0 +1,110 @@
+#include "platform/ui/canvas.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/game_object.h"
+#include "platform/ui/rect_transform.h"
+#include "tests/support/test_world.h"
+
+namespace engine {
+namespace {
+
+class CanvasTest : public ::testing::Test {
+  protected:
+    TestWorld world;
+
+    // An element of `size` hanging from `anchor` of the canvas by its own pivot at that point.
+    static RectTransform& Anchored(Canvas& canvas, glm::vec2 anchor, glm::vec2 anchored, glm::vec2 size) {
+        GameObject& object = CreateGameObject("Element");
+        object.transform().SetParent(&canvas.transform(), false);
+        RectTransform& rect = object.AddComponent<RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+        rect.sizeDelta = size;
+        rect.SetAnchoredPosition(anchored);
+        return rect;
+    }
+    static RectTransform& Stretched(Canvas& canvas) {
+        RectTransform& rect = Anchored(canvas, {0, 0}, {0, 0}, {0, 0});
+        rect.anchorMax = {1, 1};
+        return rect;
+    }
+};
+
+TEST_F(CanvasTest, ScaleFactorFollowsTheScreenAgainstTheReferenceResolution) {
+    struct Case {
+        glm::vec2 screen;
+        float match, scale;
+    };
+    const std::vector<Case> cases = {
+        {{1080, 1920}, 0.5f, 1.0f},
+        {{540, 960}, 0.0f, 0.5f},
+        {{540, 960}, 1.0f, 0.5f},
+        {{1080, 2340}, 0.0f, 1.0f},               // a taller phone keeps the width
+        {{1080, 2340}, 1.0f, 2340.0f / 1920.0f},  // or the height
+        {{2160, 1920}, 0.5f, std::sqrt(2.0f)},    // between them, geometrically
+        {{1440, 2560}, 0.3f, 1440.0f / 1080.0f},
+    };
+    Canvas& canvas = world.Create("Canvas").AddComponent<Canvas>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
+        canvas.matchWidthOrHeight = c.match;
+        canvas.SetScreenSize(c.screen);
+        EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
+        EXPECT_NEAR(canvas.transform().localScale.x, c.scale, 1e-5f);
+    }
+}
+
+TEST_F(CanvasTest, ElementsLandOnScreenPixelsAndKeepTheirAnchorsAcrossScreenSizes) {
+    const std::vector<glm::vec2> screens = {
+        {1080, 1920}, {1080, 2340}, {720, 1280}, {1536, 2048}, {1080, 1920}};
+    Canvas& canvas = world.Create("Canvas").AddComponent<Canvas>();
+    canvas.matchWidthOrHeight = 0.0f;
+    RectTransform& background = Stretched(canvas);
+    RectTransform& header = Anchored(canvas, {0.5f, 1.0f}, {0, -40}, {600, 200});
+    RectTransform& corner = Anchored(canvas, {1, 0}, {-20, 20}, {100, 100});
+    for (const glm::vec2 screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        canvas.SetScreenSize(screen);
+        const float s = canvas.scaleFactor();
+        const Rect full = background.ScreenRect();
+        EXPECT_NEAR(full.min.x, 0.0f, 1e-3f);
+        EXPECT_NEAR(full.min.y, 0.0f, 1e-3f);
+        EXPECT_NEAR(full.max.x, screen.x, 1e-2f);
+        EXPECT_NEAR(full.max.y, screen.y, 1e-2f);
+        const Rect top = header.ScreenRect();
+        EXPECT_NEAR(top.center().x, screen.x / 2, 1e-2f);
+        EXPECT_NEAR(top.max.y, screen.y - 40 * s, 1e-2f);
+        EXPECT_NEAR(top.size().x, 600 * s, 1e-2f);
+        const Rect bottomRight = corner.ScreenRect();
+        EXPECT_NEAR(bottomRight.max.x, screen.x - 20 * s, 1e-2f);
+        EXPECT_NEAR(bottomRight.min.y, 20 * s, 1e-2f);
+        // Back to reference pixels, the screen's corner is the canvas's size.
+        EXPECT_NEAR(glm::distance(canvas.ScreenToCanvas(screen), screen / s), 0.0f, 1e-2f);
+    }
+}
+
+TEST_F(CanvasTest, ContentAuthoredForTheReferenceSizeIsLaidOutForTheScreenWhenTheCanvasWakes) {
+    // Built the way content loads a scene: inactive, children in place, then activated.
+    GameObject& root = world.Create("Canvas");
+    root.SetActive(false);
+    Canvas& canvas = root.AddComponent<Canvas>();
+    canvas.matchWidthOrHeight = 0.0f;
+    GameObject& label = world.Create("Title");
+    label.transform().SetParent(&root.transform());
+    label.transform().localPosition = {540, 1820, 0};  // 100 below the top of a 1920-high layout
+    RectTransform& rect = label.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
+    canvas.SetScreenSize({1080, 2340});
+    EXPECT_EQ(label.transform().localPosition.y, 1820);  // not laid out before it wakes
+
+    root.SetActive(true);
+    EXPECT_NEAR(label.transform().position().y, 2240, 1e-3f);
+    EXPECT_NEAR(rect.anchoredPosition().y, -100, 1e-3f);
+}
+
+}  // namespace
+}  // namespace engine
