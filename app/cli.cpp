@@ -35,7 +35,13 @@ const char* UsageText() {
            "  play --headless     run the game without a window, with a fixed 1/60 s frame\n"
            "\n"
            "play options:\n"
-           "  --scene FILE        play this scene file instead of the built-in flow\n"
+           "  --level N           start at level N (stores LevelProgress = N first)\n"
+           "  --scene FILE        play this scene file as the level instead of the built-in flow\n"
+           "  --flow F            'scenes' (a scene per level, default) or 'templates' (one gameplay scene)\n"
+           "  --input FILE        pointer script: lines 'SECONDS down|up [X Y]'\n"
+           "  --autoplay          let the bot play: cut, dodge walls, use fever, move on or retry\n"
+           "  --runs K            stop after K levels have ended (default 1)\n"
+           "  --trace FILE        write one JSON line per event, report, panel and scene load ('-': stdout)\n"
            "  --seconds S         stop after S seconds of game time\n"
            "  --seed N            seed the random numbers (runs repeat exactly)\n"
            "  --prefs FILE        keep the settings in FILE instead of the user's data folder\n"
@@ -76,12 +82,39 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         }
         if (arg == "--headless") {
             line.play.headless = true;
-        } else if (arg == "--scene" || arg == "--prefs" || arg == "--content") {
+        } else if (arg == "--autoplay") {
+            line.play.autoplay = true;
+        } else if (arg == "--scene" || arg == "--prefs" || arg == "--content" || arg == "--input" ||
+                   arg == "--trace") {
             const std::string* v = value(arg);
             if (!v) return std::nullopt;
-            (arg == "--scene"   ? line.play.scene
-             : arg == "--prefs" ? line.play.prefs
-                                : line.play.content) = *v;
+            std::string& target = arg == "--scene"     ? line.play.scene
+                                  : arg == "--prefs"   ? line.play.prefs
+                                  : arg == "--content" ? line.play.content
+                                  : arg == "--input"   ? line.play.input
+                                                       : line.play.trace;
+            target = *v;
+        } else if (arg == "--flow") {
+            const std::string* v = value(arg);
+            if (!v) return std::nullopt;
+            if (*v != "scenes" && *v != "templates") {
+                error = "--flow takes 'scenes' or 'templates' (got '" + *v + "')";
+                return std::nullopt;
+            }
+            line.play.flow = *v;
+        } else if (arg == "--level" || arg == "--runs") {
+            const std::string* v = value(arg);
+            if (!v) return std::nullopt;
+            unsigned long long n = 0;
+            if (!ParseUnsigned(*v, n) || n < 1 || n > 1000000) {
+                error = arg + " takes a whole number from 1 (got '" + *v + "')";
+                return std::nullopt;
+            }
+            if (arg == "--level") {
+                line.play.level = static_cast<int>(n);
+            } else {
+                line.play.runs = static_cast<int>(n);
+            }
         } else if (arg == "--seconds") {
             const std::string* v = value(arg);
             if (!v) return std::nullopt;
@@ -102,6 +135,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             error = "unknown play option '" + arg + "'; run 'sudsy --help' for the options";
             return std::nullopt;
         }
+    }
+    if (line.play.autoplay && !line.play.input.empty()) {
+        error = "--autoplay and --input both drive the finger; give one of them";
+        return std::nullopt;
+    }
+    if (line.play.level && !line.play.scene.empty()) {
+        error = "--level and --scene both choose the level; give one of them";
+        return std::nullopt;
     }
     if (line.command == CommandLine::Command::Play && !line.play.headless) {
         error = "'sudsy play' runs without a window only for now: add --headless";

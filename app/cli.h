@@ -17,6 +17,18 @@ struct PlayOptions {
     std::optional<unsigned long long> seed;
     /// Content folder; empty: the built-in content.
     std::string content;
+    /// Level to start at: "LevelProgress" is stored as this first (scene-per-level flow).
+    std::optional<int> level;
+    /// "scenes" (one scene per level, the default) or "templates" (one gameplay scene cloning templates).
+    std::string flow = "scenes";
+    /// Pointer script file; empty: none.
+    std::string input;
+    /// Let the bot play.
+    bool autoplay = false;
+    /// Stop after this many levels have ended (complete or failed).
+    int runs = 1;
+    /// Trace file, "-" for standard output; empty: no trace.
+    std::string trace;
 };
 
 struct CommandLine {

@@ -1,9 +1,13 @@
 #include "app/play.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "app/input_script.h"
+#include "app/run_recorder.h"
 #include "game/game_components.h"
+#include "game/gui/ui_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/content/content_error.h"
@@ -15,6 +19,37 @@
 #include "platform/host/headless_host.h"
 #include "platform/prefs/prefs.h"
 
+namespace {
+
+// After the last counted level ends, the run goes on this long so the end panel and its card show.
+constexpr double kAfterLastLevelSeconds = 1.5;
+// Without --seconds a run stops at this much game time per level, so a stuck run still ends.
+constexpr double kSecondsPerLevelCap = 240.0;
+
+// Loads the scene file as the level, as if it were build index 1.
+bool LoadSceneFileAsLevel(const std::string& path, RunRecorder& recorder) {
+    engine::Json document;
+    try {
+        document = engine::ReadJsonFile(path, path);
+    } catch (const engine::ContentError& e) {
+        engine::LogError(e.what());
+        return false;
+    }
+    if (!engine::LoadSceneDocument(document, path).ok()) return false;  // the loader logged why
+    recorder.OnSceneLoaded(1, path);
+    return true;
+}
+
+struct TraceFile {
+    std::FILE* file = nullptr;
+    bool owned = false;
+    ~TraceFile() {
+        if (owned && file != nullptr) std::fclose(file);
+    }
+};
+
+}  // namespace
+
 void RegisterBuiltInComponents() {
     engine::RegisterEngineComponents();
     RegisterGameComponents();
@@ -25,27 +60,53 @@ int RunHeadlessPlay(const PlayOptions& options) {
     if (!options.content.empty()) engine::ContentRoot::Set(options.content);
     if (!options.prefs.empty()) engine::Prefs::SetFile(options.prefs);
     if (options.seed) engine::Random::InitState(*options.seed);
+    if (options.flow == "templates" && !engine::SceneManager::ReadBuildList("build_templates.json")) return 1;
+    if (options.level) engine::Prefs::SetInt("LevelProgress", *options.level);
+
+    TraceFile trace;
+    if (options.trace == "-") {
+        trace.file = stdout;
+    } else if (!options.trace.empty()) {
+        trace.file = std::fopen(options.trace.c_str(), "w");
+        trace.owned = true;
+        if (trace.file == nullptr) {
+            engine::LogError("--trace " + options.trace +
+                             ": the file cannot be written; check the folder exists");
+            return 2;
+        }
+    }
 
     engine::HeadlessHost host;
-    if (!options.scene.empty()) {
-        // The scene file itself may live anywhere; what it names must still be inside the content folder.
-        engine::Json document;
-        try {
-            document = engine::ReadJsonFile(options.scene, options.scene);
-        } catch (const engine::ContentError& e) {
-            engine::LogError(e.what());
-            return 1;
+    if (!options.input.empty()) {
+        std::string error;
+        auto script = LoadInputScript(options.input, error);
+        if (!script) {
+            engine::LogError("--input " + error);
+            return 2;
         }
-        const engine::LoadResult loaded = engine::LoadSceneDocument(document, options.scene);
-        if (!loaded.ok()) return 1;  // the loader has logged the file, the place and what was expected
-    } else if (!engine::SceneManager::LoadScene(0)) {
-        return 1;
+        host.SetPointerScript(std::move(*script));
     }
-    // Without a limit a scene with nothing to end it would run for ever; ten minutes of game time is plenty.
-    host.RunSeconds(options.seconds >= 0 ? options.seconds : 600.0);
-    engine::LogInfo("played " +
-                    (options.scene.empty() ? std::string("the build from scene 0") : options.scene) +
-                    " for " + std::to_string(host.framesRun()) + " frames (" +
+
+    RunRecorder recorder(trace.file,
+                         {[] { return 0; }, [] { return std::string(OrvikGUI::UIManager::currentPanel()); },
+                          [] { return std::string(); }});
+    const bool loaded = options.scene.empty() ? engine::SceneManager::LoadScene(0)
+                                              : LoadSceneFileAsLevel(options.scene, recorder);
+    if (!loaded) return 1;
+
+    const double cap = options.seconds >= 0 ? options.seconds : kSecondsPerLevelCap * options.runs;
+    const int maxFrames = static_cast<int>(cap / host.frameDelta() + 0.5);
+    double doneAt = -1.0;
+    host.RunUntil(
+        [&] {
+            if (doneAt < 0 && recorder.finishedLevels() >= options.runs) doneAt = host.hostTime();
+            return doneAt >= 0 && host.hostTime() - doneAt >= kAfterLastLevelSeconds;
+        },
+        maxFrames);
+
+    std::fflush(trace.file);
+    std::printf("%s\n", recorder.Summary().dump().c_str());
+    engine::LogInfo("played " + std::to_string(host.framesRun()) + " frames (" +
                     std::to_string(host.hostTime()) + " s of game time)");
     return 0;
 }

@@ -67,6 +67,10 @@ void LeanEventBus::Dispatch(LeanEvent eventEnum, const std::any& data) {
     }
 }
 
+void LeanEventBus::SetDispatchObserver(std::function<void(LeanEvent, const std::any&)> observer) {
+    dispatchObserver = std::move(observer);
+}
+
 int LeanEventBus::SearchBound() {
     return searchBound;
 }

@@ -11,6 +11,17 @@ void UIManager::ShowInGamePanel() {}
 void UIManager::ShowWinPanel() {}
 void UIManager::ShowFailPanel() {}
 
+namespace {
+std::function<void(const char*)> panelObserver;
+}
+
+void UIManager::SetPanelObserver(std::function<void(const char* panel)> observer) {
+    panelObserver = std::move(observer);
+}
+const char* UIManager::currentPanel() {
+    return "";
+}
+
 void UIManager::ClearData() {
     totalScore = 0.0f;
     totalStar = 0.0f;

@@ -2,6 +2,8 @@
 // (Interface first; the panels themselves are being written.)
 #pragma once
 
+#include <functional>
+
 #include "platform/scene/component.h"
 
 namespace OrvikGUI {
@@ -19,6 +21,11 @@ class UIManager : public engine::Behaviour {
     void ShowWinPanel();
     void ShowFailPanel();
     void ClearData();
+
+    /// Told the name of every panel shown ("start", "inGame", "win", "fail"); empty to remove.
+    static void SetPanelObserver(std::function<void(const char* panel)> observer);
+    /// The panel shown last ("" before any).
+    static const char* currentPanel();
 };
 
 }  // namespace OrvikGUI

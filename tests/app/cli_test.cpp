@@ -20,6 +20,14 @@ TEST(CommandLineTest, ReadsThePlayOptions) {
     EXPECT_EQ(line->play.seed, 7u);
     EXPECT_EQ(line->play.prefs, "p.json");
     EXPECT_EQ(line->play.content, "dir");
+    const auto more = Parse({"play", "--headless", "--level", "3", "--flow", "templates", "--autoplay",
+                             "--runs", "8", "--trace", "-"});
+    ASSERT_TRUE(more);
+    EXPECT_EQ(more->play.level, 3);
+    EXPECT_EQ(more->play.flow, "templates");
+    EXPECT_TRUE(more->play.autoplay);
+    EXPECT_EQ(more->play.runs, 8);
+    EXPECT_EQ(more->play.trace, "-");
     EXPECT_EQ(Parse({})->command, CommandLine::Command::Window);
     EXPECT_EQ(Parse({"--version"})->command, CommandLine::Command::Version);
     EXPECT_EQ(Parse({"play", "--help"})->command, CommandLine::Command::Help);
@@ -38,6 +46,10 @@ TEST(CommandLineTest, MistakesSayHowToFixThem) {
         {{"play", "--headless", "--seed", "-3"}, "--seed takes a whole number"},
         {{"play", "--headless", "--frobnicate"}, "unknown play option"},
         {{"play"}, "add --headless"},
+        {{"play", "--headless", "--flow", "other"}, "--flow takes 'scenes' or 'templates'"},
+        {{"play", "--headless", "--runs", "0"}, "--runs takes a whole number from 1"},
+        {{"play", "--headless", "--autoplay", "--input", "x"}, "give one of them"},
+        {{"play", "--headless", "--level", "2", "--scene", "x"}, "give one of them"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -28,7 +28,7 @@ TEST_F(HeadlessPlayTest, PlaysASceneFileFromAnywhereForItsSeconds) {
         R"({"objects": [{"name": "Box", "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}]}]})",
         2.0);
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(log.Contains("for 120 frames", engine::LogLevel::Info));
+    EXPECT_TRUE(log.Contains("played 120 frames", engine::LogLevel::Info));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -1,0 +1,130 @@
+#include "app/run_recorder.h"
+
+#include <cmath>
+
+#include "core/event_bus.h"
+#include "game/gui/ui_manager.h"
+#include "platform/analytics/analytics.h"
+#include "platform/content/scene_manager.h"
+#include "platform/haptics/haptics.h"
+#include "platform/prefs/prefs.h"
+#include "platform/time/time.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+// Three decimals are enough to read a trace and keep lines short.
+double Rounded(double seconds) {
+    return std::round(seconds * 1000.0) / 1000.0;
+}
+}  // namespace
+
+RunRecorder::RunRecorder(std::FILE* trace, Probes probes) : trace(trace), probes(std::move(probes)) {
+    LeanEventBus::SetDispatchObserver([this](LeanEvent e, const std::any&) { OnEvent(e); });
+    sceneListener = engine::SceneManager::AddSceneLoadedListener(
+        [this](const engine::Scene& scene) { OnSceneLoaded(scene.buildIndex, scene.name); });
+    analyticsListener = engine::Analytics::AddListener([this](const engine::AnalyticsReport& report) {
+        OnAnalytics(report.event, report.score ? &*report.score : nullptr);
+    });
+    OrvikGUI::UIManager::SetPanelObserver([this](const char* panel) { OnPanel(panel); });
+}
+
+RunRecorder::~RunRecorder() {
+    LeanEventBus::SetDispatchObserver(nullptr);
+    engine::SceneManager::RemoveSceneLoadedListener(sceneListener);
+    engine::Analytics::RemoveListener(analyticsListener);
+    OrvikGUI::UIManager::SetPanelObserver(nullptr);
+}
+
+void RunRecorder::Line(Json line) {
+    if (trace == nullptr) return;
+    Json full = {{"t", Rounded(engine::Time::time())}, {"frame", engine::Time::frameCount()}};
+    for (auto& [key, value] : line.items())
+        full[key] = value;
+    std::fprintf(trace, "%s\n", full.dump().c_str());
+}
+
+LevelRecord* RunRecorder::Open() {
+    return records.empty() ? nullptr : &records.back();
+}
+
+int RunRecorder::finishedLevels() const {
+    int n = 0;
+    for (const LevelRecord& r : records)
+        n += r.result != "unfinished" ? 1 : 0;
+    return n;
+}
+
+void RunRecorder::Refresh() {
+    LevelRecord* level = Open();
+    if (level == nullptr) return;
+    if (probes.score) level->score = probes.score();
+    if (probes.panel) level->panel = probes.panel();
+    if (probes.scoreText) level->scoreText = probes.scoreText();
+    level->hapticPulses = engine::Haptics::PulseCount() - pulsesAtLevelStart;
+}
+
+void RunRecorder::OnSceneLoaded(int buildIndex, const std::string& name) {
+    Line({{"kind", "scene"}, {"name", name}, {"buildIndex", buildIndex}});
+    if (buildIndex < 1) return;
+    Refresh();
+    records.push_back({});
+    records.back().buildIndex = buildIndex;
+    records.back().scene = name;
+    pulsesAtLevelStart = engine::Haptics::PulseCount();
+}
+
+void RunRecorder::OnEvent(int id) {
+    Line({{"kind", "event"}, {"name", LeanEventName(id)}});
+    LevelRecord* level = Open();
+    if (level == nullptr) return;
+    switch (id) {
+        case Sliced:
+            ++level->piecesCut;
+            break;
+        case EnterFever:
+            ++level->fevers;
+            break;
+        case LevelComplete:
+            if (level->result == "unfinished") level->result = "complete";
+            break;
+        case LevelFail:
+            if (level->result == "unfinished") level->result = "fail";
+            break;
+        default:
+            break;
+    }
+}
+
+void RunRecorder::OnAnalytics(const std::string& name, const float* score) {
+    Json line = {{"kind", "analytics"}, {"name", name}};
+    if (score != nullptr) line["score"] = *score;
+    Line(std::move(line));
+}
+
+void RunRecorder::OnPanel(const std::string& name) {
+    Line({{"kind", "panel"}, {"name", name}});
+}
+
+Json RunRecorder::Summary() {
+    Refresh();
+    Json levels = Json::array();
+    for (const LevelRecord& r : records) {
+        levels.push_back({{"buildIndex", r.buildIndex},
+                          {"scene", r.scene},
+                          {"result", r.result},
+                          {"score", r.score},
+                          {"piecesCut", r.piecesCut},
+                          {"fevers", r.fevers},
+                          {"hapticPulses", r.hapticPulses},
+                          {"panel", r.panel},
+                          {"scoreText", r.scoreText}});
+    }
+    return {
+        {"levels", levels},
+        {"uiTotals",
+         {{"totalScore", OrvikGUI::UIManager::totalScore}, {"totalStar", OrvikGUI::UIManager::totalStar}}},
+        {"prefs",
+         {{"LevelProgress", engine::Prefs::GetInt("LevelProgress", 1)},
+          {"Level Idx Pref", engine::Prefs::GetInt("Level Idx Pref", 0)}}}};
+}
