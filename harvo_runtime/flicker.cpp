@@ -1,0 +1,62 @@
+#include "harvo_runtime/flicker.h"
+
+#include "core/tween_ext.h"
+#include "platform/scene/object.h"
+
+void Flicker::Start() {
+    Store();
+}
+
+void Flicker::OnDestroy() {
+    // Timers belong to the object, which may outlive this component.
+    flickerTween.Cancel();
+    delayTween.Cancel();
+}
+
+void Flicker::Blink() {
+    if (resetWhenStart) {
+        Reset();
+    } else if (flickerTween.isTweening()) {
+        return;
+    }
+    Store();
+
+    const engine::Ref<Flicker> self(this);
+    const auto flip = [self] {
+        if (self) self->Flip();
+    };
+    engine::TweenDescr phases = TweenExt::Every(this, duration, flip);
+    if (ignoreTimeScale) phases.setIgnoreTimeScale(true);
+    phases.setRepeat(flickerTimes()).setOnStart(flip);
+    TweenExt::setTweenId(phases, flickerTween);
+
+    // Game time, always: a paused game holds the completion back.
+    TweenExt::setTweenId(TweenExt::After(this, duration * static_cast<float>(flickerTimes()),
+                                         [self] {
+                                             if (self) self->CallOnComplete();
+                                         }),
+                         delayTween);
+}
+
+void Flicker::Reset() {
+    flickerTween.Cancel();
+    delayTween.Cancel();
+    if (!stored) Store();
+    stateOn = false;
+    UpdateState();
+    if (callback) callback();
+}
+
+void Flicker::Store() {
+    StoreState();
+    stored = true;
+}
+
+void Flicker::Flip() {
+    stateOn = !stateOn;
+    UpdateState();
+}
+
+void Flicker::CallOnComplete() {
+    if (callback) callback();
+}
