@@ -28,7 +28,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/physics/bounds.h"
+#include "platform/base/bounds.h"
 #include "platform/scene/component.h"
 
 namespace engine {

@@ -32,7 +32,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/bounds.h"
+#include "platform/base/bounds.h"
 
 namespace engine {
 

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/bounds.h"
+#include "platform/base/bounds.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 

@@ -4,6 +4,8 @@
 // a box of size zero is a single point. Renderers give world-space bounds; meshes local-space ones.
 #pragma once
 
+#include <glm/common.hpp>
+
 #include <span>
 
 #include <glm/glm.hpp>
@@ -32,6 +34,12 @@ struct Bounds {
     void Expand(float amount) { extents += glm::vec3(amount * 0.5f); }
     /// True when `point` lies inside or on the box.
     bool Contains(glm::vec3 point) const;
+    /// True when the two boxes overlap or touch.
+    bool Intersects(const Bounds& other) const {
+        const glm::vec3 d = glm::abs(other.center - center);
+        const glm::vec3 reach = extents + other.extents;
+        return d.x <= reach.x && d.y <= reach.y && d.z <= reach.z;
+    }
     /// The axis-aligned box around this box's eight corners after `matrix` (a local-to-world matrix).
     Bounds Transformed(const glm::mat4& matrix) const;
 
