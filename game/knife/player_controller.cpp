@@ -62,12 +62,13 @@ void PlayerController::CheckKnifeUp() {
 void PlayerController::EnterFever() {
     if (inFever()) return;
     const engine::Ref<PlayerController> self(this);
-    engine::TweenDescr timer = TweenExt::After(this, feverDuration, [self] {
-                                   if (self) self->OnExitFever();
-                               }).setOnStart([self] {
+    auto onStart = [self] {
         if (self) self->OnEnterFever();
-    });
-    TweenExt::setTweenId(timer, feverTween);
+    };
+    auto onComplete = [self] {
+        if (self) self->OnExitFever();
+    };
+    TweenExt::setTweenId(TweenExt::After(this, feverDuration, onComplete).setOnStart(onStart), feverTween);
 }
 
 void PlayerController::OnEnterFever() {

@@ -24,11 +24,10 @@ void Soap::Sliced() {
 void Soap::DelayDestroy() {
     if (destroyTween.isTweening()) return;
     const engine::Ref<Soap> self(this);
-    TweenExt::setTweenId(TweenExt::After(this, destroyDelay,
-                                         [self] {
-                                             if (self) self->Destroy();
-                                         }),
-                         destroyTween);
+    auto remove = [self] {
+        if (self) self->Destroy();
+    };
+    TweenExt::setTweenId(TweenExt::After(this, destroyDelay, remove), destroyTween);
 }
 
 void Soap::Destroy() {
