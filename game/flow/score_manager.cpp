@@ -1,0 +1,29 @@
+#include "game/flow/score_manager.h"
+
+#include "core/tween_ext.h"
+#include "game/gui/ui_manager.h"
+#include "platform/analytics/analytics.h"
+
+int ScoreManager::totalScore = 0;
+
+void ScoreManager::AddScore(int delta) {
+    totalScore += delta;
+}
+
+void ScoreManager::Awake() {
+    // The listener lives as long as the object; the component may go first.
+    TweenExt::Add(this, LevelComplete, [self = engine::Ref<ScoreManager>(this)] {
+        if (self) self->OnLevelComplete();
+    });
+}
+
+void ScoreManager::Start() {
+    totalScore = 0;
+}
+
+void ScoreManager::OnLevelComplete() {
+    OrvikGUI::UIManager::totalScore = static_cast<float>(totalScore);
+    // Every completed level earns all three stars.
+    OrvikGUI::UIManager::totalStar = 3.0f;
+    engine::Analytics::GameFinished(static_cast<float>(totalScore));
+}

@@ -1,0 +1,51 @@
+#include "game/soap/soap_piece.h"
+
+#include <cmath>
+
+#include "core/tween_ext.h"
+#include "game/feedback/player_taptic.h"
+#include "game/flow/score_manager.h"
+#include "game/soap/soap.h"
+#include "harvo_runtime/game_util.h"
+#include "platform/base/errors.h"
+#include "platform/base/random.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/game_object.h"
+
+void SoapPiece::Awake() {
+    const engine::BoxCollider* box = gameObject().GetComponent<engine::BoxCollider>();
+    center = box ? transform().TransformPoint(box->center) : transform().position();
+}
+
+void SoapPiece::ApplyForce(glm::vec3 force) {
+    CheckFirstSlice();
+    engine::Rigidbody* body = gameObject().GetComponent<engine::Rigidbody>();
+    if (body == nullptr)
+        throw engine::NullReferenceError("SoapPiece on '" + gameObject().name +
+                                         "' has no Rigidbody to push; give every piece one");
+    GameUtil::UnFreeze(*body);
+    body->AddForce(force, engine::ForceMode::Impulse);
+}
+
+void SoapPiece::CheckFirstSlice() {
+    if (sliced) return;
+    soap->Sliced();
+    sliced = true;
+    const float angle = static_cast<float>(engine::Random::Range(0, 360));
+    transform().RotateAround(center, RandomAxis(), angle);
+    PlayerTaptic::Light();
+    ScoreManager::AddScore(1);
+    TweenExt::dispatch(this, Sliced);
+}
+
+glm::vec3 SoapPiece::RandomAxis() {
+    // Drawn inside the ball so every direction is equally likely; points too near the centre to
+    // give a direction are drawn again.
+    for (;;) {
+        const glm::vec3 p(engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
+                          engine::Random::Range(-1.0f, 1.0f));
+        const float lengthSquared = glm::dot(p, p);
+        if (lengthSquared <= 1.0f && lengthSquared > 1e-8f) return p / std::sqrt(lengthSquared);
+    }
+}

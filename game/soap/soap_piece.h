@@ -1,0 +1,42 @@
+// SoapPiece: one pre-cut piece of a soap block, frozen in place until a knife touches it.
+//
+// Every touch releases the body and pushes it. The first touch also cuts the piece: the block
+// counts it, the piece spins to a random angle about its own centre, the phone pulses, the
+// score goes up by one and Sliced is raised. The piece carries a box collider, a rigid body
+// (authored with its constraints frozen) and a renderer.
+#pragma once
+
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/component.h"
+
+namespace engine {
+class Material;
+}
+
+class Soap;
+
+class SoapPiece : public engine::Behaviour {
+  public:
+    /// World position of the centre of the piece's box collider, taken when the piece is created.
+    glm::vec3 center{0.0f};
+    /// The owning block; its block links it when it starts (it may also be authored).
+    engine::Ref<Soap> soap;
+    /// Whether the piece has been cut.
+    bool sliced = false;
+
+    /// Cuts the piece (the first time only), releases its body and adds `force` as an impulse.
+    void ApplyForce(glm::vec3 force);
+    /// Puts `m` into every material slot of the piece's renderer.
+    void SetMat(const std::shared_ptr<engine::Material>& m);
+
+    /// Records the centre.
+    void Awake() override;
+
+  private:
+    void CheckFirstSlice();
+    /// A uniform random direction: a point inside the unit sphere, normalised.
+    static glm::vec3 RandomAxis();
+};
