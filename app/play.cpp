@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/autoplay.h"
 #include "app/input_script.h"
 #include "app/run_recorder.h"
 #include "game/game_components.h"
+#include "game/flow/score_manager.h"
 #include "game/gui/ui_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -87,9 +90,16 @@ int RunHeadlessPlay(const PlayOptions& options) {
         host.SetPointerScript(std::move(*script));
     }
 
-    RunRecorder recorder(trace.file,
-                         {[] { return 0; }, [] { return std::string(OrvikGUI::UIManager::currentPanel()); },
-                          [] { return std::string(); }});
+    RunRecorder recorder(trace.file, {[] { return ScoreManager::totalScore; },
+                                      [] { return std::string(OrvikGUI::UIManager::currentPanel()); },
+                                      [] { return std::string(); }});
+    std::optional<Autoplay> bot;
+    int botListener = -1;
+    if (options.autoplay) {
+        bot.emplace();
+        botListener =
+            engine::SceneManager::AddSceneLoadedListener([&bot](const engine::Scene&) { bot->OnSceneLoaded(); });
+    }
     const bool loaded = options.scene.empty() ? engine::SceneManager::LoadScene(0)
                                               : LoadSceneFileAsLevel(options.scene, recorder);
     if (!loaded) return 1;
@@ -99,12 +109,14 @@ int RunHeadlessPlay(const PlayOptions& options) {
     double doneAt = -1.0;
     host.RunUntil(
         [&] {
+            if (bot) bot->Step(host.hostTime());
             if (doneAt < 0 && recorder.finishedLevels() >= options.runs) doneAt = host.hostTime();
             return doneAt >= 0 && host.hostTime() - doneAt >= kAfterLastLevelSeconds;
         },
         maxFrames);
 
-    std::fflush(trace.file);
+    if (botListener >= 0) engine::SceneManager::RemoveSceneLoadedListener(botListener);
+    if (trace.file != nullptr) std::fflush(trace.file);
     std::printf("%s\n", recorder.Summary().dump().c_str());
     engine::LogInfo("played " + std::to_string(host.framesRun()) + " frames (" +
                     std::to_string(host.hostTime()) + " s of game time)");

@@ -1,0 +1,132 @@
+#include "app/autoplay.h"
+
+#include <cstring>
+
+#include "game/feedback/fever_bar.h"
+#include "game/gui/ui_manager.h"
+#include "game/knife/player_controller.h"
+#include "game/knife/player_movement.h"
+#include "game/knife/slice_collider.h"
+#include "platform/input/input.h"
+#include "platform/physics/box_collider.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+
+namespace {
+
+// How long the bot looks at an end panel before it taps its button (the card has flown in by then).
+constexpr double kEndPanelLookSeconds = 1.2;
+// Frames between deciding to lift and the knife's volume going off: the input phase of the next
+// frame, then that frame's physics step still runs with the volume on.
+constexpr float kLiftFrames = 2.0f;
+constexpr float kLiftMargin = 0.35f;
+
+struct ZSpan {
+    float min, max;
+};
+
+ZSpan SpanOf(const engine::Transform& t, glm::vec3 size) {
+    const float half = 0.5f * size.z * std::abs(t.lossyScale().z);
+    const float z = t.position().z;
+    return {z - half, z + half};
+}
+
+}  // namespace
+
+void Autoplay::OnSceneLoaded() {
+    levelScanned = false;
+    controller = nullptr;
+    walls.clear();
+    fingerDown = false;
+    tapped = false;
+}
+
+void Autoplay::Press(bool down) {
+    if (down == fingerDown) return;
+    fingerDown = down;
+    if (down) {
+        engine::InputFeed::PointerDown();
+    } else {
+        engine::InputFeed::PointerUp();
+    }
+}
+
+void Autoplay::FindLevelObjects() {
+    levelScanned = true;
+    controller = engine::World::Current().FindObjectOfType<PlayerController>();
+    for (engine::GameObject* root : engine::World::Current().RootObjects())
+        for (engine::BoxCollider* box : root->GetComponentsInChildren<engine::BoxCollider>(true))
+            if (box->gameObject().CompareTag("Wall")) walls.push_back(&box->transform());
+}
+
+bool Autoplay::WallAhead(const PlayerController& pc) const {
+    if (!pc.collider) return false;
+    const engine::Transform& volume = pc.collider->transform();
+    const auto* box = volume.gameObject()->GetComponent<engine::BoxCollider>();
+    const ZSpan knife = SpanOf(volume, box ? box->size : glm::vec3(1.0f));
+    const float speed = pc.movement ? pc.movement->speed : 7.0f;
+    const float reach = speed * kLiftFrames / 60.0f + kLiftMargin;
+    for (const auto& wall : walls) {
+        if (!wall || !wall->gameObject()->activeInHierarchy()) continue;
+        const ZSpan w = SpanOf(*wall, glm::vec3(1.0f));
+        // Lift from just before the wall's face until the knife is past its back.
+        if (w.max > knife.min - 0.1f && w.min - knife.max < reach) return true;
+    }
+    return false;
+}
+
+void Autoplay::TapButtonOn(const char* panelName) {
+    for (engine::GameObject* root : engine::World::Current().RootObjects()) {
+        for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+            // The button of the panel on screen: the only active, interactable one.
+            if (!button->IsInteractable()) continue;
+            const auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+            if (rect == nullptr) continue;
+            engine::InputFeed::PointerMove(rect->ScreenRect().center());
+            engine::InputFeed::PointerDown();
+            fingerDown = true;
+            tapPending = true;
+            (void)panelName;
+            return;
+        }
+    }
+}
+
+void Autoplay::Step(double hostTime) {
+    if (tapPending) {
+        tapPending = false;
+        Press(false);
+        return;
+    }
+    const std::string panel = OrvikGUI::UIManager::currentPanel();
+    if (panel != lastPanel) {
+        lastPanel = panel;
+        panelSince = hostTime;
+    }
+    if (panel == "win" || panel == "fail") {
+        Press(false);
+        if (!tapped && hostTime - panelSince >= kEndPanelLookSeconds) {
+            tapped = true;
+            TapButtonOn(panel.c_str());
+        }
+        return;
+    }
+    if (!levelScanned) FindLevelObjects();
+    if (!controller) return;
+    if (!controller->enabled()) {
+        // Waiting for the first touch: it starts the run and lowers the knife at once.
+        if (panel == "start" || panel.empty()) Press(true);
+        return;
+    }
+    if (controller->inFever()) {
+        Press(true);  // held through the fever, so the knife stays down when it ends
+        return;
+    }
+    if (FeverBar::hasFever && fingerDown) {
+        Press(false);  // this release starts the fever; the next frame holds again
+        return;
+    }
+    Press(!WallAhead(*controller));
+}
