@@ -186,21 +186,20 @@ class UIControllerLoaderTest : public ::testing::Test {
     }
 
     static UIController& Controller() { return *engine::World::Current().FindObjectOfType<UIController>(); }
-    static int Level_() { return engine::SceneManager::activeScene().buildIndex; }
+    static int ActiveLevel() { return engine::SceneManager::activeScene().buildIndex; }
 };
 
 TEST_F(UIControllerLoaderTest, RetryReloadsTheLevelAndNextMovesOn) {
-    ASSERT_EQ(Level_(), 1);
-    UIController* before = &Controller();
-    const engine::Ref<UIController> old(before);
+    ASSERT_EQ(ActiveLevel(), 1);
+    const engine::Ref<UIController> old(&Controller());
     Controller().ResetLevel();
     world.Step(2);
-    EXPECT_EQ(Level_(), 1);
+    EXPECT_EQ(ActiveLevel(), 1);
     EXPECT_FALSE(old);  // a fresh scene, a fresh controller
 
     Controller().NextLevel();
     world.Step(2);
-    EXPECT_EQ(Level_(), 2);
+    EXPECT_EQ(ActiveLevel(), 2);
 }
 
 }  // namespace
