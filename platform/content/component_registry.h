@@ -76,6 +76,35 @@ class FieldRegistration {
         return *this;
     }
 
+    /// Serializes a value behind a getter and a setter under `name`, for state a type keeps
+    /// private (Image's fill amount, which its setter clamps). Reading starts from the getter's
+    /// value (so a registered struct keeps the parts content leaves out), reads into that and
+    /// hands it to the setter; cloning passes the original's getter value to the copy's setter.
+    /// The value cannot hold references: those are resolved after the setter has run.
+    template <class G, class S, class GetterOwner, class SetterOwner, class R>
+    FieldRegistration& Property(std::string name, G (GetterOwner::*getter)() const,
+                                R (SetterOwner::*setter)(S)) {
+        using V = std::remove_cvref_t<G>;
+        static_assert(std::is_base_of_v<GetterOwner, Owner> && std::is_base_of_v<SetterOwner, Owner>,
+                      "the getter and setter must belong to the registered type");
+        static_assert(std::is_same_v<V, std::remove_cvref_t<S>>, "the getter and setter take one value type");
+        static_assert(!detail::kHoldsRefs<V>, "a property cannot hold references; make it a Field");
+        list->Add(FieldInfo{std::move(name), &FieldCodec<V>::Expected,
+                            [getter, setter](void* owner, const Json& value, ReadContext& context) {
+                                Owner& self = *static_cast<Owner*>(owner);
+                                V read = (self.*getter)();
+                                FieldCodec<V>::Read(value, read, context);
+                                (self.*setter)(std::move(read));
+                            },
+                            [getter, setter](const void* from, void* to, CopyContext& context) {
+                                const V original = (static_cast<const Owner*>(from)->*getter)();
+                                V copy = original;
+                                FieldCodec<V>::Copy(original, copy, context);
+                                (static_cast<Owner*>(to)->*setter)(std::move(copy));
+                            }});
+        return *this;
+    }
+
     /// Takes over the fields registered for `Base` so far (a component or struct base of Owner).
     template <class Base>
     FieldRegistration& Inherit();

@@ -1,9 +1,15 @@
-// The engine's own component types (physics, camera, UI), registered with the content loader.
+// The engine's own component types (physics, camera, renderers, particles, lines, UI, camera system),
+// registered with the content loader.
 #pragma once
 
 namespace engine {
 
 /// Registers every engine component type content may name; safe to call more than once.
 void RegisterEngineComponents();
+
+namespace detail {
+/// Rigidbody and the colliders (engine_components_physics.cpp); RegisterEngineComponents calls it.
+void RegisterPhysicsComponents();
+}  // namespace detail
 
 }  // namespace engine

@@ -39,6 +39,16 @@ int ReadInt(const Json& value, ReadContext& context) {
     return static_cast<int>(number);
 }
 
+uint32_t ReadUnsigned(const Json& value, ReadContext& context) {
+    constexpr double kHigh = std::numeric_limits<uint32_t>::max();
+    if (!value.is_number() || value.get<double>() != std::floor(value.get<double>()))
+        context.Expected("a whole number from 0 to 4294967295", value);
+    const double number = value.get<double>();
+    if (number < 0 || number > kHigh)
+        context.Fail("the number " + value.dump() + " is out of range (0 to 4294967295)");
+    return static_cast<uint32_t>(number);
+}
+
 float ReadFloat(const Json& value, ReadContext& context) {
     if (!value.is_number()) context.Expected("a number", value);
     const double number = value.get<double>();

@@ -3,6 +3,7 @@
 // Supported field types and what content gives for them:
 //   bool                       true or false
 //   int                        an integer (2.0 is accepted as 2)
+//   uint32_t                   a whole number from 0 to 4294967295 (a seed, a bit set)
 //   float                      a number
 //   std::string                a string
 //   glm::vec2, vec3, vec4      an array of 2, 3 or 4 numbers (vec4 also serves RGBA colours)
@@ -18,6 +19,10 @@
 //   plain structs              an object of their fields by name, once the struct is registered
 //                              (ComponentRegistry::RegisterStruct)
 // Copying copies values; a reference into the cloned tree is pointed at the matching copy.
+// Engine types bring their codecs in headers of their own, which a registration includes:
+// LayerMask (physics/layer_mask_codec.h), materials and meshes by name (content/asset_codecs.h),
+// particle RandomFloat / RandomColor (particles/random_value_codec.h) and CallbackList
+// (ui/callback_list_codec.h).
 #pragma once
 
 #include <cmath>
@@ -57,7 +62,16 @@ std::string EnumExpected(std::type_index type);
 RefRequest ParseRef(const Json& value, ReadContext& context, bool componentAllowed,
                     const std::string& expected);
 
+/// True for the field types whose reading defers a reference (Ref<T> and lists of them).
+template <class T>
+inline constexpr bool kHoldsRefs = false;
+template <class T>
+inline constexpr bool kHoldsRefs<Ref<T>> = true;
+template <class T>
+inline constexpr bool kHoldsRefs<std::vector<T>> = kHoldsRefs<T>;
+
 int ReadInt(const Json& value, ReadContext& context);
+uint32_t ReadUnsigned(const Json& value, ReadContext& context);
 float ReadFloat(const Json& value, ReadContext& context);
 void ReadFloats(const Json& value, ReadContext& context, float* out, int count, const char* expected);
 }  // namespace detail
@@ -125,6 +139,15 @@ struct FieldCodec<int> {
         out = detail::ReadInt(value, context);
     }
     static void Copy(const int& from, int& to, CopyContext&) { to = from; }
+};
+
+template <>
+struct FieldCodec<uint32_t> {
+    static std::string Expected() { return "a whole number from 0 to 4294967295"; }
+    static void Read(const Json& value, uint32_t& out, ReadContext& context) {
+        out = detail::ReadUnsigned(value, context);
+    }
+    static void Copy(const uint32_t& from, uint32_t& to, CopyContext&) { to = from; }
 };
 
 template <>

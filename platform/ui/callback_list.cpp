@@ -48,6 +48,13 @@ int CallbackList::bindingCount() const {
     return static_cast<int>(entries.size()) - listenerCount();
 }
 
+std::vector<CallbackBinding> CallbackList::bindings() const {
+    std::vector<CallbackBinding> list;
+    for (const Entry& entry : entries)
+        if (entry.id == 0) list.push_back(entry.binding);
+    return list;
+}
+
 namespace {
 
 void CallBinding(const CallbackBinding& binding) {

@@ -53,6 +53,8 @@ class CallbackList {
 
     int listenerCount() const;
     int bindingCount() const;
+    /// The authored bindings, in order (what cloning copies).
+    std::vector<CallbackBinding> bindings() const;
 
     /// Calls every entry in order (see the file comment).
     void Invoke() const;

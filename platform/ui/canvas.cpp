@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/camera/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -38,7 +39,27 @@ glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPixels) const {
     return glm::vec2(local);
 }
 
+Canvas::Canvas()
+    : screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())),
+      followed(Screen::width(), Screen::height()) {}
+
+void Canvas::FollowScreen() {
+    const glm::ivec2 now(Screen::width(), Screen::height());
+    if (now == followed) return;
+    followed = now;
+    SetScreenSize(glm::vec2(now));
+}
+
+void Canvas::OnEnable() {
+    FollowScreen();
+}
+
+void Canvas::Update() {
+    FollowScreen();
+}
+
 void Canvas::Awake() {
+    FollowScreen();  // before waking only stores the size, for the first layout
     awake = true;
     if (transform().parent() != nullptr) return;
     // Content is authored on a canvas of the reference size.
@@ -93,6 +114,8 @@ void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& out) {
     };
     std::vector<Entry> entries;
     for (GameObject* root : World::Current().RootObjects()) {
+        if (Canvas* canvas = root->GetComponent<Canvas>(); canvas != nullptr && canvas->isActiveAndEnabled())
+            canvas->FollowScreen();
         for (Graphic* g : root->GetComponentsInChildren<Graphic>()) {
             if (!g->isActiveAndEnabled()) continue;
             const Canvas* canvas = Of(*g);

@@ -14,7 +14,14 @@
 // Layout: elements keep their anchoredPosition (RectTransform) when the screen size changes, so
 // an element anchored to the top edge stays at the top. Content is authored against a canvas of
 // exactly the reference size; when the canvas wakes it lays those elements out for the screen it
-// is on. Until the host reports otherwise the screen is 1080 × 1920.
+// is on.
+//
+// Screen size: a canvas follows the engine's Screen (platform/camera/screen.h), so hosts only
+// call Screen::SetResolution. It starts with the Screen's size, and whenever the Screen's size
+// differs from the one it took last it takes the new one, as SetScreenSize would: when it wakes
+// or is enabled, each Update, and before the drawing order is taken (so a raycast in the frame
+// of a change already sees the new layout). SetScreenSize by code still works and holds until
+// the Screen's size changes again.
 //
 // Drawing order: canvases by sortOrder (lowest first, ties in creation order), and inside a
 // canvas the hierarchy depth first (parents under their children, earlier siblings under later
@@ -25,6 +32,7 @@
 
 #include <vector>
 
+#include <glm/ext/vector_int2.hpp>
 #include <glm/vec2.hpp>
 
 #include "platform/scene/component.h"
@@ -42,13 +50,18 @@ class Canvas : public Behaviour {
     /// Canvases with a higher sort order draw over (and catch the pointer before) lower ones.
     int sortOrder = 0;
 
+    Canvas();
+
     void Awake() override;
+    void OnEnable() override;
+    void Update() override;
 
     /// The screen this canvas covers, in pixels.
     glm::vec2 screenSize() const { return screen; }
-    /// What the host calls when the drawable size changes (pixels; axes below 1 become 1): the
-    /// canvas rescales and lays its elements out again, keeping their anchored positions. Before
-    /// the canvas wakes it only remembers the size, for the first layout.
+    /// Puts the canvas on a screen of `pixels` (axes below 1 become 1): it rescales and lays its
+    /// elements out again, keeping their anchored positions. Before the canvas wakes it only
+    /// remembers the size, for the first layout. The canvas calls it itself when the Screen's
+    /// size changes (see the file comment); code calls it for a size of its own.
     void SetScreenSize(glm::vec2 pixels);
 
     /// Screen pixels per reference pixel for the current screen size.
@@ -73,9 +86,12 @@ class Canvas : public Behaviour {
     void ApplyScreen();
     // Keeps every element's anchored position across a change of the canvas size.
     void Relayout(glm::vec2 fromCanvasSize, glm::vec2 newScreen);
+    // Takes the Screen's size if it changed since the last time.
+    void FollowScreen();
 
     glm::vec2 screen{1080.0f, 1920.0f};
-    bool awake = false;  // laid out once; before that a new screen size is only stored
+    glm::ivec2 followed{0, 0};  // the Screen size taken last
+    bool awake = false;         // laid out once; before that a new screen size is only stored
 };
 
 }  // namespace engine

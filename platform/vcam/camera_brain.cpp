@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/camera/camera.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/time/time.h"
 
@@ -93,6 +95,11 @@ void CameraBrain::LateUpdate() {
     if (writeTransform) {
         transform().SetPosition(output.position);
         transform().SetRotation(output.rotation);
+    }
+    if (Camera* camera = gameObject().GetComponent<Camera>(); camera != nullptr && hasView) {
+        camera->fieldOfView = output.lens.fieldOfView;
+        camera->nearClipPlane = output.lens.nearClipPlane;
+        camera->farClipPlane = output.lens.farClipPlane;
     }
 }
 

@@ -11,9 +11,10 @@
 //      The very first camera, a switch with defaultBlend 0, and a switch to no camera at all,
 //      cut at once (with no camera the output stays where it was);
 //   3. adds the offsets of the running impulses (ImpulseSource) times impulseGain to the position;
-//   4. stores the result as its output, and writes position and rotation to its own transform
-//      when writeTransform is set. The field of view and the other lens values are for the
-//      camera that draws to read.
+//   4. stores the result as its output, writes position and rotation to its own transform
+//      when writeTransform is set, and, once some virtual camera has been shown, writes the lens
+//      (field of view and clip planes) to the Camera on its object, if there is one. Before
+//      any virtual camera has been live the Camera keeps its own lens.
 // The blend's clock is scaled game time (real time with ignoreTimeScale); the frame that
 // switches shows the old view, each later frame advances by its delta, so the pose is the
 // halfway blend once half of defaultBlend has passed. Impulses run on the same clock.

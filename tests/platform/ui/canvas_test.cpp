@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/camera/screen.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_raycast.h"
 #include "tests/support/test_world.h"
 
 namespace engine {
@@ -104,6 +107,30 @@ TEST_F(CanvasTest, ContentAuthoredForTheReferenceSizeIsLaidOutForTheScreenWhenTh
     root.SetActive(true);
     EXPECT_NEAR(label.transform().position().y, 2240, 1e-3f);
     EXPECT_NEAR(rect.anchoredPosition().y, -100, 1e-3f);
+}
+
+TEST_F(CanvasTest, FollowsTheScreenSizeTheHostSets) {
+    Screen::SetResolution(720, 1280);
+    Canvas& canvas = world.Create("Canvas").AddComponent<Canvas>();  // wakes on the screen it is made on
+    canvas.matchWidthOrHeight = 0.0f;
+    RectTransform& header = Anchored(canvas, {0.5f, 1.0f}, {0, -40}, {600, 200});
+    EXPECT_EQ(canvas.screenSize(), glm::vec2(720, 1280));
+
+    // A change shows before the next frame's Update: a tap in this frame finds the new layout.
+    Screen::SetResolution(1080, 2340);
+    auto& title = header.gameObject().AddComponent<Image>();
+    EXPECT_EQ(UiRaycast::RaycastTop({540, 2340 - 40 - 100}), &title);
+    EXPECT_EQ(canvas.screenSize(), glm::vec2(1080, 2340));
+    EXPECT_NEAR(header.ScreenRect().max.y, 2340 - 40, 1e-2f);
+
+    // A size set by code holds until the Screen changes again.
+    canvas.SetScreenSize({1536, 2048});
+    world.Step();
+    EXPECT_EQ(canvas.screenSize(), glm::vec2(1536, 2048));
+    Screen::SetResolution(1080, 1920);
+    world.Step();
+    EXPECT_EQ(canvas.screenSize(), glm::vec2(1080, 1920));
+    EXPECT_NEAR(header.ScreenRect().max.y, 1920 - 40, 1e-2f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/camera/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/vcam/virtual_camera.h"
 #include "tests/platform/vcam/vcam_test_support.h"
@@ -150,6 +151,29 @@ TEST_F(CameraBrainTest, TheLensIsOneRecordSoChangingTheFieldOfViewKeepsTheRest) 
     normal.lens = lens;
     world.Step();
     EXPECT_EQ(brain.state().lens, (Lens{35.0f, 0.5f, 250.0f}));
+}
+
+TEST_F(CameraBrainTest, TheCameraOnItsObjectDrawsWithTheOutputLensOnceAViewIsLive) {
+    Camera& camera = brain.gameObject().AddComponent<Camera>();
+    camera.fieldOfView = 50.0f;
+    normal.gameObject().SetActive(false);
+    normal.lens = {60.0f, 0.5f, 250.0f};
+    world.Step(3);
+    EXPECT_EQ(camera.fieldOfView, 50.0f);  // nothing live yet: the camera keeps its own lens
+
+    normal.gameObject().SetActive(true);
+    world.Step();
+    EXPECT_EQ(camera.fieldOfView, 60.0f);
+    EXPECT_EQ(camera.nearClipPlane, 0.5f);
+    EXPECT_EQ(camera.farClipPlane, 250.0f);
+
+    zoom.gameObject().SetActive(true);
+    world.Step(31);  // into the blend toward the zoom camera's 75 degrees
+    EXPECT_EQ(camera.fieldOfView, brain.outputFieldOfView());
+    EXPECT_GT(camera.fieldOfView, 60.0f);
+    EXPECT_LT(camera.fieldOfView, 75.0f);
+    world.Step(60);
+    EXPECT_EQ(camera.fieldOfView, 75.0f);
 }
 
 TEST_F(CameraBrainTest, WithNoCameraTheOutputStaysWhereItWas) {
