@@ -23,46 +23,10 @@ using engine::ComponentRegistry;
 
 namespace {
 
-void RegisterEase() {
-    using E = engine::Ease;
-    ComponentRegistry::RegisterEnum<E>("Ease", {{"Linear", E::Linear},
-                                                {"InQuad", E::InQuad},
-                                                {"OutQuad", E::OutQuad},
-                                                {"InOutQuad", E::InOutQuad},
-                                                {"InCubic", E::InCubic},
-                                                {"OutCubic", E::OutCubic},
-                                                {"InOutCubic", E::InOutCubic},
-                                                {"InQuart", E::InQuart},
-                                                {"OutQuart", E::OutQuart},
-                                                {"InOutQuart", E::InOutQuart},
-                                                {"InQuint", E::InQuint},
-                                                {"OutQuint", E::OutQuint},
-                                                {"InOutQuint", E::InOutQuint},
-                                                {"InSine", E::InSine},
-                                                {"OutSine", E::OutSine},
-                                                {"InOutSine", E::InOutSine},
-                                                {"InExpo", E::InExpo},
-                                                {"OutExpo", E::OutExpo},
-                                                {"InOutExpo", E::InOutExpo},
-                                                {"InCirc", E::InCirc},
-                                                {"OutCirc", E::OutCirc},
-                                                {"InOutCirc", E::InOutCirc},
-                                                {"InBounce", E::InBounce},
-                                                {"OutBounce", E::OutBounce},
-                                                {"InOutBounce", E::InOutBounce},
-                                                {"InBack", E::InBack},
-                                                {"OutBack", E::OutBack},
-                                                {"InOutBack", E::InOutBack},
-                                                {"InElastic", E::InElastic},
-                                                {"OutElastic", E::OutElastic},
-                                                {"InOutElastic", E::InOutElastic},
-                                                {"Shake", E::Shake}});
-}
 
 }  // namespace
 
 void RegisterRunComponents() {
-    RegisterEase();
 
     // The run's edges and score.
     ComponentRegistry::Register<CheckFirstTouch>("CheckFirstTouch")

@@ -6,7 +6,7 @@
 #include "game/feedback/fever_bar.h"
 #include "game/feedback/fever_bar_flicker.h"
 #include "game/feedback/screen_shake.h"
-#include "game/gui/callback_list_codec.h"
+#include "platform/ui/callback_list_codec.h"
 #include "game/gui/start_panel.h"
 #include "game/gui/ui_controller.h"
 #include "game/gui/ui_manager.h"
