@@ -1,6 +1,6 @@
 #include "app/autoplay.h"
 
-#include <cstring>
+#include <cmath>
 
 #include "game/feedback/fever_bar.h"
 #include "game/gui/ui_manager.h"
@@ -22,6 +22,10 @@ constexpr double kEndPanelLookSeconds = 1.2;
 // frame, then that frame's physics step still runs with the volume on.
 constexpr float kLiftFrames = 2.0f;
 constexpr float kLiftMargin = 0.35f;
+// How far back the knife's volume swings when it is lowered (its recoil), in world units.
+constexpr float kRecoilReach = 1.1f;
+// Frames the bot lets a freshly loaded scene settle before it looks at it.
+constexpr int kSettleFrames = 3;
 
 struct ZSpan {
     float min, max;
@@ -37,6 +41,7 @@ ZSpan SpanOf(const engine::Transform& t, glm::vec3 size) {
 
 void Autoplay::OnSceneLoaded() {
     levelScanned = false;
+    framesSinceLoad = 0;
     controller = nullptr;
     walls.clear();
     fingerDown = false;
@@ -63,16 +68,20 @@ void Autoplay::FindLevelObjects() {
 
 bool Autoplay::WallAhead(const PlayerController& pc) const {
     if (!pc.collider) return false;
-    const engine::Transform& volume = pc.collider->transform();
-    const auto* box = volume.gameObject()->GetComponent<engine::BoxCollider>();
-    const ZSpan knife = SpanOf(volume, box ? box->size : glm::vec3(1.0f));
+    // Judge by the player, not the knife: the knife's own position swings with its recoil, and
+    // lifting on that would flicker the finger. The volume can reach back by the recoil.
+    const auto* box = pc.collider->gameObject().GetComponent<engine::BoxCollider>();
+    const float half = 0.5f * (box ? box->size.z : 0.5f);
+    const float z = pc.transform().position().z + pc.collider->transform().localPosition.z;
+    const float front = z + half;
+    const float back = z - half - kRecoilReach;
     const float speed = pc.movement ? pc.movement->speed : 7.0f;
     const float reach = speed * kLiftFrames / 60.0f + kLiftMargin;
     for (const auto& wall : walls) {
         if (!wall || !wall->gameObject()->activeInHierarchy()) continue;
         const ZSpan w = SpanOf(*wall, glm::vec3(1.0f));
-        // Lift from just before the wall's face until the knife is past its back.
-        if (w.max > knife.min - 0.1f && w.min - knife.max < reach) return true;
+        // Lifted from just before the wall's face until even the recoil is past its back.
+        if (w.max > back - 0.1f && w.min - front < reach) return true;
     }
     return false;
 }
@@ -113,6 +122,8 @@ void Autoplay::Step(double hostTime) {
         }
         return;
     }
+    // The template flow builds its level in the frame after the load; look once it has settled.
+    if (framesSinceLoad++ < kSettleFrames) return;
     if (!levelScanned) FindLevelObjects();
     if (!controller) return;
     if (!controller->enabled()) {

@@ -20,13 +20,13 @@ class Transform;
 }
 
 class Autoplay {
-public:
+  public:
     /// Decides the finger for the next frame from what the game shows after this one.
     void Step(double hostTime);
     /// Forgets what it knew of the previous scene.
     void OnSceneLoaded();
 
-private:
+  private:
     void Press(bool down);
     void TapButtonOn(const char* panelName);
     bool WallAhead(const PlayerController& controller) const;
@@ -34,6 +34,7 @@ private:
 
     bool fingerDown = false;
     bool levelScanned = false;
+    int framesSinceLoad = 0;
     engine::Ref<PlayerController> controller;
     std::vector<engine::Ref<engine::Transform>> walls;
     std::string lastPanel;

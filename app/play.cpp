@@ -8,11 +8,14 @@
 #include "app/autoplay.h"
 #include "app/input_script.h"
 #include "app/run_recorder.h"
-#include "game/game_components.h"
+#include "core/event_bus.h"
 #include "game/flow/score_manager.h"
+#include "game/game_components.h"
 #include "game/gui/ui_manager.h"
+#include "platform/analytics/analytics.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/content/asset_library.h"
 #include "platform/content/content_error.h"
 #include "platform/content/content_root.h"
 #include "platform/content/engine_components.h"
@@ -21,11 +24,13 @@
 #include "platform/content/scene_manager.h"
 #include "platform/host/headless_host.h"
 #include "platform/prefs/prefs.h"
+#include "platform/tween/tween_engine.h"
 
 namespace {
 
-// After the last counted level ends, the run goes on this long so the end panel and its card show.
-constexpr double kAfterLastLevelSeconds = 1.5;
+// After the last counted level ends, the run goes on until the next level loads (the bot tapped the
+// panel's button) or this long, so the end panel and its card show.
+constexpr double kAfterLastLevelSeconds = 3.0;
 // Without --seconds a run stops at this much game time per level, so a stuck run still ends.
 constexpr double kSecondsPerLevelCap = 240.0;
 
@@ -58,13 +63,21 @@ void RegisterBuiltInComponents() {
     RegisterGameComponents();
 }
 
-int RunHeadlessPlay(const PlayOptions& options) {
+int RunHeadlessPlay(const PlayOptions& options, nlohmann::ordered_json* summary) {
     RegisterBuiltInComponents();
+    // Each run starts as a fresh process would, also when one process runs several.
+    engine::SceneManager::Reset();
+    LeanEventBus::Reset();
+    engine::TweenEngine::Reset();
+    engine::Analytics::Clear();
     if (!options.content.empty()) engine::ContentRoot::Set(options.content);
     if (!options.prefs.empty()) engine::Prefs::SetFile(options.prefs);
     if (options.seed) engine::Random::InitState(*options.seed);
-    if (options.flow == "templates" && !engine::SceneManager::ReadBuildList("build_templates.json")) return 1;
+    if (!engine::SceneManager::ReadBuildList(options.flow == "templates" ? "build_templates.json"
+                                                                         : "build.json"))
+        return 1;
     if (options.level) engine::Prefs::SetInt("LevelProgress", *options.level);
+    if (!engine::LoadAssetLibrary("assets.json").ok()) return 1;
 
     TraceFile trace;
     if (options.trace == "-") {
@@ -97,8 +110,8 @@ int RunHeadlessPlay(const PlayOptions& options) {
     int botListener = -1;
     if (options.autoplay) {
         bot.emplace();
-        botListener =
-            engine::SceneManager::AddSceneLoadedListener([&bot](const engine::Scene&) { bot->OnSceneLoaded(); });
+        botListener = engine::SceneManager::AddSceneLoadedListener(
+            [&bot](const engine::Scene&) { bot->OnSceneLoaded(); });
     }
     const bool loaded = options.scene.empty() ? engine::SceneManager::LoadScene(0)
                                               : LoadSceneFileAsLevel(options.scene, recorder);
@@ -111,13 +124,17 @@ int RunHeadlessPlay(const PlayOptions& options) {
         [&] {
             if (bot) bot->Step(host.hostTime());
             if (doneAt < 0 && recorder.finishedLevels() >= options.runs) doneAt = host.hostTime();
-            return doneAt >= 0 && host.hostTime() - doneAt >= kAfterLastLevelSeconds;
+            const bool nextLevelLoaded =
+                static_cast<int>(recorder.levels().size()) > recorder.finishedLevels();
+            return doneAt >= 0 && (nextLevelLoaded || host.hostTime() - doneAt >= kAfterLastLevelSeconds);
         },
         maxFrames);
 
     if (botListener >= 0) engine::SceneManager::RemoveSceneLoadedListener(botListener);
     if (trace.file != nullptr) std::fflush(trace.file);
-    std::printf("%s\n", recorder.Summary().dump().c_str());
+    const nlohmann::ordered_json closing = recorder.Summary();
+    std::printf("%s\n", closing.dump().c_str());
+    if (summary != nullptr) *summary = closing;
     engine::LogInfo("played " + std::to_string(host.framesRun()) + " frames (" +
                     std::to_string(host.hostTime()) + " s of game time)");
     return 0;

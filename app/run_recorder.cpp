@@ -58,10 +58,11 @@ int RunRecorder::finishedLevels() const {
 void RunRecorder::Refresh() {
     LevelRecord* level = Open();
     if (level == nullptr) return;
-    if (probes.score) level->score = probes.score();
-    if (probes.panel) level->panel = probes.panel();
-    if (probes.scoreText) level->scoreText = probes.scoreText();
     level->hapticPulses = engine::Haptics::PulseCount() - pulsesAtLevelStart;
+    // A finished level keeps the figures it ended with; the next scene has new managers.
+    if (level->result != "unfinished" || !level->started) return;
+    if (probes.score) level->score = probes.score();
+    if (probes.scoreText) level->scoreText = probes.scoreText();
 }
 
 void RunRecorder::OnSceneLoaded(int buildIndex, const std::string& name) {
@@ -79,6 +80,9 @@ void RunRecorder::OnEvent(int id) {
     LevelRecord* level = Open();
     if (level == nullptr) return;
     switch (id) {
+        case LevelStart:
+            level->started = true;
+            break;
         case Sliced:
             ++level->piecesCut;
             break;
@@ -86,10 +90,10 @@ void RunRecorder::OnEvent(int id) {
             ++level->fevers;
             break;
         case LevelComplete:
-            if (level->result == "unfinished") level->result = "complete";
-            break;
         case LevelFail:
-            if (level->result == "unfinished") level->result = "fail";
+            if (level->result != "unfinished") break;
+            Refresh();  // the figures it ends with
+            level->result = id == LevelComplete ? "complete" : "fail";
             break;
         default:
             break;
@@ -104,6 +108,10 @@ void RunRecorder::OnAnalytics(const std::string& name, const float* score) {
 
 void RunRecorder::OnPanel(const std::string& name) {
     Line({{"kind", "panel"}, {"name", name}});
+    if (LevelRecord* level = Open()) {
+        level->panel = name;
+        if (probes.scoreText) level->scoreText = probes.scoreText();
+    }
 }
 
 Json RunRecorder::Summary() {

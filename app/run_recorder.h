@@ -27,6 +27,8 @@ struct LevelRecord {
     /// The panel shown when the level ended or the run stopped ("start", "inGame", "win", "fail").
     std::string panel;
     std::string scoreText;
+    /// The first touch has started the run (its score manager is this level's).
+    bool started = false;
 };
 
 class RunRecorder {

@@ -4,6 +4,7 @@
 #include "game/flow/level_loader.h"
 #include "game/flow/level_manager.h"
 #include "platform/content/component_registry.h"
+#include "platform/ui/method_registry.h"
 
 // Each group of components registers itself in a file of its own.
 void RegisterRunComponents();
@@ -20,6 +21,9 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<LevelLoader>("LevelLoader");
     ComponentRegistry::Register<LevelManager>("LevelManager").Field("levelList", &LevelManager::levelList);
     ComponentRegistry::Register<LevelManagerEditor>("LevelManagerEditor");
+    // What the panels' buttons may call in the template flow.
+    engine::MethodRegistry::Register<LevelManager>("ReloadScene", &LevelManager::ReloadScene);
+    engine::MethodRegistry::Register<LevelManager>("LoadNewLevel", &LevelManager::LoadNewLevel);
     RegisterRunComponents();
     RegisterScreenComponents();
 }

@@ -13,6 +13,7 @@
 #include "game/soap/soap.h"
 #include "game/soap/soap_collision.h"
 #include "game/soap/soap_piece.h"
+#include "platform/content/asset_codecs.h"
 #include "platform/content/component_registry.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/renderer.h"
@@ -21,13 +22,9 @@
 
 using engine::ComponentRegistry;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void RegisterRunComponents() {
-
     // The run's edges and score.
     ComponentRegistry::Register<CheckFirstTouch>("CheckFirstTouch")
         .Field("controller", &CheckFirstTouch::controller);
@@ -66,6 +63,7 @@ void RegisterRunComponents() {
     ComponentRegistry::Register<Soap>("Soap")
         .Field("bottom", &Soap::bottom)
         .Field("pieces", &Soap::pieces)
+        .Field("materials", &Soap::materials)
         .Field("destroyDelay", &Soap::destroyDelay);
     ComponentRegistry::Register<SoapPiece>("SoapPiece").Field("soap", &SoapPiece::soap);
     ComponentRegistry::Register<SoapCollision>("SoapCollision")

@@ -6,7 +6,6 @@
 #include "game/feedback/fever_bar.h"
 #include "game/feedback/fever_bar_flicker.h"
 #include "game/feedback/screen_shake.h"
-#include "platform/ui/callback_list_codec.h"
 #include "game/gui/start_panel.h"
 #include "game/gui/ui_controller.h"
 #include "game/gui/ui_manager.h"
@@ -16,6 +15,7 @@
 #include "harvo_runtime/model_flicker.h"
 #include "harvo_runtime/scale_flicker.h"
 #include "platform/content/component_registry.h"
+#include "platform/ui/callback_list_codec.h"
 #include "platform/ui/method_registry.h"
 
 using engine::ComponentRegistry;
