@@ -132,9 +132,12 @@ int RunHeadlessPlay(const PlayOptions& options, nlohmann::ordered_json* summary)
 
     if (botListener >= 0) engine::SceneManager::RemoveSceneLoadedListener(botListener);
     if (trace.file != nullptr) std::fflush(trace.file);
-    const nlohmann::ordered_json closing = recorder.Summary();
-    std::printf("%s\n", closing.dump().c_str());
-    if (summary != nullptr) *summary = closing;
+    const nlohmann::ordered_json closing = recorder.Summary(host.framesRun(), host.hostTime());
+    if (summary != nullptr) {
+        *summary = closing;
+    } else {
+        std::printf("%s\n", closing.dump().c_str());
+    }
     engine::LogInfo("played " + std::to_string(host.framesRun()) + " frames (" +
                     std::to_string(host.hostTime()) + " s of game time)");
     return 0;

@@ -114,7 +114,7 @@ void RunRecorder::OnPanel(const std::string& name) {
     }
 }
 
-Json RunRecorder::Summary() {
+Json RunRecorder::Summary(int frames, double gameSeconds) {
     Refresh();
     Json levels = Json::array();
     for (const LevelRecord& r : records) {
@@ -134,5 +134,7 @@ Json RunRecorder::Summary() {
          {{"totalScore", OrvikGUI::UIManager::totalScore}, {"totalStar", OrvikGUI::UIManager::totalStar}}},
         {"prefs",
          {{"LevelProgress", engine::Prefs::GetInt("LevelProgress", 1)},
-          {"Level Idx Pref", engine::Prefs::GetInt("Level Idx Pref", 0)}}}};
+          {"Level Idx Pref", engine::Prefs::GetInt("Level Idx Pref", 0)}}},
+        {"frames", frames},
+        {"gameSeconds", gameSeconds}};
 }

@@ -51,8 +51,9 @@ class RunRecorder {
     int finishedLevels() const;
     /// Brings the open level's live figures (score, panel, pulses) up to date.
     void Refresh();
-    /// The closing summary: levels, the GUI's totals and the stored level counters.
-    nlohmann::ordered_json Summary();
+    /// The closing summary: levels, the GUI's totals, the stored level counters, and how long the
+    /// run took (`frames`, `gameSeconds`).
+    nlohmann::ordered_json Summary(int frames, double gameSeconds);
 
     void OnSceneLoaded(int buildIndex, const std::string& name);
     void OnEvent(int id);
