@@ -18,6 +18,9 @@
 // hook's name and ends only that call.
 #pragma once
 
+#include <cstdint>
+#include <type_traits>
+
 #include <cstddef>
 #include <string>
 
@@ -77,7 +80,23 @@ class Component : public Object {
     bool destroyRequested = false;
     bool destroyNotified = false;  // OnDestroy has been called
     size_t registryIndex = 0;      // position in the world's creation-order list
+    // Which per-frame hooks the concrete type overrides (HookMask bits); the frame passes skip
+    // the rest without a call. All set unless AddComponent knows better.
+    uint8_t frameHooks = 0xFF;
 };
+
+/// Bits of Component::frameHooks.
+enum HookMask : uint8_t { kHookStart = 1, kHookFixedUpdate = 2, kHookUpdate = 4, kHookLateUpdate = 8 };
+
+/// The per-frame hooks T overrides: a hook T only inherits from Component keeps the base's type.
+template <class T>
+constexpr uint8_t FrameHooksOf() {
+    using Base = void (Component::*)();
+    return (std::is_same_v<decltype(&T::Start), Base> ? 0 : kHookStart) |
+           (std::is_same_v<decltype(&T::FixedUpdate), Base> ? 0 : kHookFixedUpdate) |
+           (std::is_same_v<decltype(&T::Update), Base> ? 0 : kHookUpdate) |
+           (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : kHookLateUpdate);
+}
 
 /// A component that can be switched off: while disabled it gets no Start, Update, LateUpdate
 /// or FixedUpdate, and switching it toggles OnEnable / OnDisable when its object is active.

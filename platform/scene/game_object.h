@@ -60,6 +60,7 @@ class GameObject final : public Object {
         AttachScope scope(this);
         auto created = std::make_unique<T>(std::forward<Args>(args)...);
         T& result = *created;
+        result.frameHooks = FrameHooksOf<T>();
         Attach(std::move(created));
         return result;
     }

@@ -167,16 +167,21 @@ void World::RunPass(Pass pass) {
     // By index and up to the count at the start: hooks may add components (they wait for the next pass)
     // or free them (their slot reads null).
     const size_t count = componentList.size();
+    const uint8_t hook = pass == Pass::Start         ? kHookStart
+                         : pass == Pass::FixedUpdate ? kHookFixedUpdate
+                         : pass == Pass::Update      ? kHookUpdate
+                                                     : kHookLateUpdate;
     for (size_t i = 0; i < count; ++i) {
         Component* c = componentList[i];
-        if (c == nullptr || !c->enableNotified || IsDoomed(*c)) continue;
+        if (c == nullptr || !c->enableNotified) continue;
         if (pass == Pass::Start) {
-            if (c->started) continue;
+            if (c->started || IsDoomed(*c)) continue;
             c->started = true;
-            CallHook(*c, "Start", [c] { c->Start(); });
+            // Most components have no Start of their own; they only need marking as started.
+            if (c->frameHooks & kHookStart) CallHook(*c, "Start", [c] { c->Start(); });
             continue;
         }
-        if (!c->started) continue;
+        if (!c->started || !(c->frameHooks & hook) || IsDoomed(*c)) continue;
         switch (pass) {
             case Pass::FixedUpdate:
                 CallHook(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
