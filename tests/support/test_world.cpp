@@ -13,6 +13,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/assets.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween_engine.h"
 
@@ -37,6 +38,7 @@ void TestWorld::Restart(float frameDelta) {
     std::filesystem::remove(prefsFile);
     Prefs::SetFile(prefsFile);
     Physics::ResetSettings();
+    Assets::Reset();
     Screen::Reset();
 }
 
