@@ -13,8 +13,14 @@ constexpr glm::vec3 kWorldForward{0.0f, 0.0f, 1.0f};
 }  // namespace
 
 void PositiveFeedback::Start() {
-    TweenExt::Add(this, FirstSlice, [this] { OnFirstSlice(); });
-    TweenExt::Add(this, AllSlice, [this] { OnAllSlice(); });
+    // The listeners belong to this object; the guard covers this component going before it.
+    const engine::Ref<PositiveFeedback> self(this);
+    TweenExt::Add(this, FirstSlice, [self] {
+        if (self) self->OnFirstSlice();
+    });
+    TweenExt::Add(this, AllSlice, [self] {
+        if (self) self->OnAllSlice();
+    });
 }
 
 void PositiveFeedback::OnFirstSlice() {

@@ -65,4 +65,12 @@ TEST_F(PositiveFeedbackTest, OtherEventsAndAFeedbackNotYetStartedDoNothing) {
     EXPECT_FALSE(late.blip);
 }
 
+TEST_F(PositiveFeedbackTest, AFeedbackDestroyedOnALivingObjectNoLongerReacts) {
+    engine::DestroyImmediate(feedback);
+    TweenExt::dispatch(nullptr, FirstSlice);
+    TweenExt::dispatch(nullptr, AllSlice);
+    EXPECT_TRUE(blip.radiusTween.isNotTweening());
+    EXPECT_TRUE(label.alphaTween.isNotTweening());
+}
+
 }  // namespace
