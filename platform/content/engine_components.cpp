@@ -313,6 +313,7 @@ void RegisterEngineComponents() {
     if (registered) return;
     registered = true;
     detail::RegisterPhysicsComponents();
+    detail::RegisterShapeComponents();
     RegisterCamera();
     RegisterRenderers();
     RegisterParticles();

@@ -10,6 +10,8 @@ void RegisterEngineComponents();
 namespace detail {
 /// Rigidbody and the colliders (engine_components_physics.cpp); RegisterEngineComponents calls it.
 void RegisterPhysicsComponents();
+/// The vector shapes and the 3D text label (engine_components_shapes.cpp); RegisterEngineComponents calls it.
+void RegisterShapeComponents();
 }  // namespace detail
 
 }  // namespace engine

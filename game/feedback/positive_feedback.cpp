@@ -1,0 +1,34 @@
+#include "game/feedback/positive_feedback.h"
+
+#include <glm/vec3.hpp>
+
+#include "core/tween_ext.h"
+#include "game/feedback/blip.h"
+#include "game/feedback/rank_label.h"
+#include "platform/scene/transform.h"
+
+namespace {
+constexpr float kBlipAhead = 1.5f;
+constexpr glm::vec3 kWorldForward{0.0f, 0.0f, 1.0f};
+}  // namespace
+
+void PositiveFeedback::Start() {
+    // The listeners belong to this object; the guard covers this component going before it.
+    const engine::Ref<PositiveFeedback> self(this);
+    TweenExt::Add(this, FirstSlice, [self] {
+        if (self) self->OnFirstSlice();
+    });
+    TweenExt::Add(this, AllSlice, [self] {
+        if (self) self->OnAllSlice();
+    });
+}
+
+void PositiveFeedback::OnFirstSlice() {
+    blip->transform().SetPosition(playerTF->position() + kBlipAhead * kWorldForward);
+    blip->Play();
+}
+
+void PositiveFeedback::OnAllSlice() {
+    rankLabel->transform().SetPosition(playerTF->position());
+    rankLabel->Show();
+}
