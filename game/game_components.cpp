@@ -9,6 +9,7 @@
 // Each group of components registers itself in a file of its own.
 void RegisterRunComponents();
 void RegisterScreenComponents();
+void RegisterCardComponents();
 
 using engine::ComponentRegistry;
 
@@ -26,4 +27,5 @@ void RegisterGameComponents() {
     engine::MethodRegistry::Register<LevelManager>("LoadNewLevel", &LevelManager::LoadNewLevel);
     RegisterRunComponents();
     RegisterScreenComponents();
+    RegisterCardComponents();
 }

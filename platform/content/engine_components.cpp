@@ -319,6 +319,7 @@ void RegisterEngineComponents() {
     RegisterLines();
     RegisterUi();
     RegisterCameraSystem();
+    detail::RegisterPostComponents();
 }
 
 }  // namespace engine

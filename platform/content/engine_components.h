@@ -10,6 +10,8 @@ void RegisterEngineComponents();
 namespace detail {
 /// Rigidbody and the colliders (engine_components_physics.cpp); RegisterEngineComponents calls it.
 void RegisterPhysicsComponents();
+/// The post-processing volume (engine_components_post.cpp); RegisterEngineComponents calls it.
+void RegisterPostComponents();
 }  // namespace detail
 
 }  // namespace engine
