@@ -45,6 +45,10 @@ void RegisterCardComponents() {
         .Field("nearEndIndicator", &DistanceProgressManager::nearEndIndicator)
         .Field("distanceProgress", &DistanceProgressManager::distanceProgress)
         .Field("nearEndProgress", &DistanceProgressManager::nearEndProgress);
+    MethodRegistry::Register<DistanceProgressBar>("SetProgress", &DistanceProgressBar::SetProgress);
+    MethodRegistry::Register<DistanceProgressBar>("OnProgressChange", &DistanceProgressBar::OnProgressChange);
+    MethodRegistry::Register<DistanceIndicator>("SetProgress", &DistanceIndicator::SetProgress);
+    MethodRegistry::Register<DistanceIndicator>("OnProgressChange", &DistanceIndicator::OnProgressChange);
     ComponentRegistry::Register<DistanceProgressEditor>("DistanceProgressEditor")
         .Field("player", &DistanceProgressEditor::player)
         .Field("playerList", &DistanceProgressEditor::playerList)

@@ -13,6 +13,7 @@
 #include "platform/content/engine_components.h"
 #include "platform/content/scene_loader.h"
 #include "platform/scene/world.h"
+#include "platform/ui/method_registry.h"
 #include "platform/ui/procedural_image.h"
 #include "platform/ui/text.h"
 #include "tests/support/test_world.h"
@@ -59,6 +60,10 @@ TEST_F(RegisterCardComponentsTest, TheCardAndItsStarsTakeTheirFields) {
     EXPECT_EQ(star.starCore->gameObject()->name, "Core");
     EXPECT_EQ(Find<CardUI>().stars.size(), 2u);
     EXPECT_EQ(Find<engine::Text>().text, "SCORE 7");
+    for (const char* command : {"Hide", "Show", "DelayShow"})
+        EXPECT_EQ(engine::MethodRegistry::Call(Find<StarUI>(), command), engine::MethodCallResult::Called)
+            << command;
+    EXPECT_EQ(engine::MethodRegistry::Call(Find<CardUI>(), "MoveToEnd"), engine::MethodCallResult::Called);
 }
 
 TEST_F(RegisterCardComponentsTest, TheProgressComponentsTakeTheirFields) {
@@ -82,6 +87,11 @@ TEST_F(RegisterCardComponentsTest, TheProgressComponentsTakeTheirFields) {
     EXPECT_EQ(Find<DistanceProgressEditor>().playerList.size(), 1u);
     EXPECT_EQ(Find<DistanceProgressBar>().fill, 0.25f);
     EXPECT_EQ(Find<DistanceIndicator>().progress, 0.5f);
+    auto& bar = Find<DistanceProgressBar>();
+    EXPECT_EQ(engine::MethodRegistry::Call(bar, "SetProgress", 1.0f), engine::MethodCallResult::Called);
+    EXPECT_EQ(bar.fill, 1.0f);
+    EXPECT_EQ(engine::MethodRegistry::Call(Find<DistanceIndicator>(), "OnProgressChange"),
+              engine::MethodCallResult::Called);
     const auto& manager = Find<DistanceProgressManager>();
     EXPECT_TRUE(manager.progressBar && manager.progressIndicator && manager.nearEndIndicator &&
                 manager.distanceProgress && manager.nearEndProgress);
