@@ -21,6 +21,10 @@ constexpr float kThinX = 0.4f;
 std::string CardUI::ScoreText(float score) {
     // The shortest form that reads back as the same float: 12 -> "12", 2.5 -> "2.5".
     char buffer[64];
+    if (std::isfinite(score) && score == std::trunc(score) && std::fabs(score) < 1e9f) {
+        std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(score));
+        return std::string("SCORE ") + buffer;
+    }
     for (int digits = 1; digits <= 9; ++digits) {
         std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(score));
         if (std::strtof(buffer, nullptr) == score || std::isnan(score)) break;

@@ -83,6 +83,7 @@ TEST_F(CardUITest, TheScoreLineUsesTheShortestNumberForm) {
     EXPECT_EQ(CardUI::ScoreText(0.0f), "SCORE 0");
     EXPECT_EQ(CardUI::ScoreText(12.0f), "SCORE 12");
     EXPECT_EQ(CardUI::ScoreText(1234567.0f), "SCORE 1234567");
+    EXPECT_EQ(CardUI::ScoreText(10000000.0f), "SCORE 10000000");
     EXPECT_EQ(CardUI::ScoreText(2.5f), "SCORE 2.5");
 }
 
