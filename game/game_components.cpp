@@ -10,6 +10,7 @@
 void RegisterRunComponents();
 void RegisterScreenComponents();
 void RegisterFeedbackComponents();
+void RegisterCardComponents();
 
 using engine::ComponentRegistry;
 
@@ -28,4 +29,5 @@ void RegisterGameComponents() {
     RegisterRunComponents();
     RegisterScreenComponents();
     RegisterFeedbackComponents();
+    RegisterCardComponents();
 }

@@ -1,32 +1,229 @@
 #include "tween_ext/tween_ext_procedural_image.h"
 
-#include <string>
+#include <functional>
 
-#include "platform/base/errors.h"
+#include "core/tween_ext.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/procedural_image.h"
+#include "tween_ext/tween_ext_forms.h"
+
+using engine::ProceduralImage;
+using engine::ProceduralShape;
+using engine::TweenDescr;
 
 namespace {
 
-// Members built on the library's own value tween last a second until the caller says otherwise.
-constexpr float kValueTweenSeconds = 1.0f;
+ProceduralImage& Need(ProceduralImage* image, const char* operation) {
+    return tween_forms::Need(image, "TweenExtProceduralImage", operation);
+}
 
-engine::ProceduralImage& Need(engine::ProceduralImage* image, const char* operation) {
-    if (image == nullptr)
-        throw engine::NullReferenceError(std::string("TweenExtProceduralImage.") + operation +
-                                         ": the image is missing; pass the procedural image to animate");
-    return *image;
+using Write = std::function<void(ProceduralImage&, float)>;
+
+/// A 0.5 s float tween from `from` to `to` writing each value with `write`.
+TweenDescr FloatTween(ProceduralImage& image, float from, float to, Write write) {
+    const engine::Ref<ProceduralImage> held(&image);
+    return TweenExt::Tween(&image, from, to).setOnUpdate([held, write](float value) {
+        if (ProceduralImage* target = held.Get()) write(*target, value);
+    });
+}
+
+/// The range form of a float member: the end-value form toward range.y, started at range.x.
+TweenDescr Ranged(TweenDescr descr, glm::vec2 range) {
+    if (!descr) return descr;
+    return descr.setFrom(range.x);
+}
+
+TweenDescr ImageColor(ProceduralImage& image, glm::vec4 to) {
+    const engine::Ref<ProceduralImage> held(&image);
+    return engine::Tweens::Color(&image.gameObject(), image.color, to, tween_forms::kValueTweenSeconds)
+        .setOnUpdateColor([held](glm::vec4 color) {
+            if (ProceduralImage* i = held.Get()) i->color = color;
+        });
+}
+
+/// A tween of one field of a shape record: the record is copied now, one field of the copy changes
+/// on each update and the whole copy is assigned back.
+template <class Record>
+TweenDescr RecordTween(ProceduralImage& image, Record ProceduralImage::*record, float from, float to,
+                       std::function<void(Record&, float)> change) {
+    auto copy = std::make_shared<Record>(image.*record);
+    return FloatTween(image, from, to, [record, copy, change](ProceduralImage& target, float value) {
+        change(*copy, value);
+        target.*record = *copy;
+    });
+}
+
+void AllCorners(glm::vec3& radii, float value) {
+    radii = glm::vec3(value);
+}
+void AllCorners(glm::vec4& radii, float value) {
+    radii = glm::vec4(value);
 }
 
 }  // namespace
 
-engine::TweenDescr TweenExtProceduralImage::TweenFill(engine::ProceduralImage* image, float to) {
-    engine::ProceduralImage& target = Need(image, "TweenFill");
-    const engine::Ref<engine::ProceduralImage> held(&target);
-    return engine::Tweens::Value(&target.gameObject(), target.fillAmount(), to, kValueTweenSeconds)
+TweenDescr TweenExtProceduralImage::TweenColor(Image* image, glm::vec4 to) {
+    return ImageColor(Need(image, "TweenColor"), to);
+}
+
+TweenDescr TweenExtProceduralImage::TweenAlpha(Image* image, float to) {
+    ProceduralImage& target = Need(image, "TweenAlpha");
+    return ImageColor(target, tween_forms::WithAlpha(target.color, to));
+}
+
+TweenDescr TweenExtProceduralImage::TweenAlpha(Image* image, glm::vec2 range) {
+    return TweenExt::setFromAlpha(TweenAlpha(image, range.y), range.x);
+}
+
+TweenDescr TweenExtProceduralImage::TweenFill(Image* image, float to) {
+    ProceduralImage& target = Need(image, "TweenFill");
+    return TweenFill(&target, glm::vec2(target.fillAmount(), to));
+}
+
+TweenDescr TweenExtProceduralImage::TweenFill(Image* image, glm::vec2 range) {
+    ProceduralImage& target = Need(image, "TweenFill");
+    const engine::Ref<ProceduralImage> held(&target);
+    return engine::Tweens::Value(&target.gameObject(), range.x, range.y, tween_forms::kValueTweenSeconds)
         .setOnUpdate([held](float value) {
             if (held) held->SetFillAmount(value);
         });
+}
+
+TweenDescr TweenExtProceduralImage::TweenStroke(Image* image, float to) {
+    ProceduralImage& t = Need(image, "TweenStroke");
+    return FloatTween(t, t.strokeWidth, to, [](ProceduralImage& i, float v) { i.strokeWidth = v; });
+}
+TweenDescr TweenExtProceduralImage::TweenStroke(Image* image, glm::vec2 range) {
+    return Ranged(TweenStroke(image, range.y), range);
+}
+
+TweenDescr TweenExtProceduralImage::TweenFallOff(Image* image, float to) {
+    ProceduralImage& t = Need(image, "TweenFallOff");
+    return FloatTween(t, t.falloff, to, [](ProceduralImage& i, float v) { i.falloff = v; });
+}
+TweenDescr TweenExtProceduralImage::TweenFallOff(Image* image, glm::vec2 range) {
+    return Ranged(TweenFallOff(image, range.y), range);
+}
+
+TweenDescr TweenExtProceduralImage::TweenOutline(Image* image, glm::vec4 to) {
+    ProceduralImage& t = Need(image, "TweenOutline");
+    const engine::Ref<ProceduralImage> held(&t);
+    return TweenExt::Tween(&t, t.outlineColor, to).setOnUpdateColor([held](glm::vec4 color) {
+        if (ProceduralImage* i = held.Get()) i->outlineColor = color;
+    });
+}
+
+TweenDescr TweenExtProceduralImage::TweenOutline(Image* image, float to) {
+    ProceduralImage& t = Need(image, "TweenOutline");
+    return FloatTween(t, t.outlineWidth, to, [](ProceduralImage& i, float v) { i.outlineWidth = v; });
+}
+TweenDescr TweenExtProceduralImage::TweenOutline(Image* image, glm::vec2 range) {
+    return Ranged(TweenOutline(image, range.y), range);
+}
+
+TweenDescr TweenExtProceduralImage::TweenRotation(Image* image, float to) {
+    ProceduralImage& t = Need(image, "TweenRotation");
+    return FloatTween(t, t.shapeRotation, to, [](ProceduralImage& i, float v) { i.shapeRotation = v; });
+}
+TweenDescr TweenExtProceduralImage::TweenRotation(Image* image, glm::vec2 range) {
+    return Ranged(TweenRotation(image, range.y), range);
+}
+
+TweenDescr TweenExtProceduralImage::TweenRadius(Image* image, float to) {
+    ProceduralImage& t = Need(image, "TweenRadius");
+    return RecordTween<engine::CircleShape>(t, &ProceduralImage::circle, t.circle.radius, to,
+                                            [](engine::CircleShape& c, float v) { c.radius = v; });
+}
+TweenDescr TweenExtProceduralImage::TweenRadius(Image* image, glm::vec2 range) {
+    return Ranged(TweenRadius(image, range.y), range);
+}
+
+TweenDescr TweenExtProceduralImage::TweenInset(Image* image, float to) {
+    ProceduralImage& t = Need(image, "TweenInset");
+    return RecordTween<engine::StarPolygonShape>(t, &ProceduralImage::starPolygon, t.starPolygon.inset, to,
+                                                 [](engine::StarPolygonShape& s, float v) { s.inset = v; });
+}
+TweenDescr TweenExtProceduralImage::TweenInset(Image* image, glm::vec2 range) {
+    return Ranged(TweenInset(image, range.y), range);
+}
+
+TweenDescr TweenExtProceduralImage::TweenSideCount(Image* image, float to) {
+    ProceduralImage& t = Need(image, "TweenSideCount");
+    return RecordTween<engine::StarPolygonShape>(
+        t, &ProceduralImage::starPolygon, t.starPolygon.sideCount, to,
+        [](engine::StarPolygonShape& s, float v) { s.sideCount = v; });
+}
+TweenDescr TweenExtProceduralImage::TweenSideCount(Image* image, glm::vec2 range) {
+    return Ranged(TweenSideCount(image, range.y), range);
+}
+
+TweenDescr TweenExtProceduralImage::TweenOffset(Image* image, glm::vec2 to) {
+    ProceduralImage& t = Need(image, "TweenOffset");
+    const engine::Ref<ProceduralImage> held(&t);
+    auto copy = std::make_shared<engine::StarPolygonShape>(t.starPolygon);
+    return TweenExt::Tween(&t, t.starPolygon.offset, to).setOnUpdateVector2([held, copy](glm::vec2 value) {
+        ProceduralImage* i = held.Get();
+        if (i == nullptr) return;
+        copy->offset = value;
+        i->starPolygon = *copy;
+    });
+}
+
+TweenDescr TweenExtProceduralImage::TweenCornerRadius(Image* image, float to) {
+    ProceduralImage& t = Need(image, "TweenCornerRadius");
+    const std::optional<float> from = t.CornerRadius();
+    if (!from) return {};
+    switch (t.shape) {
+        case ProceduralShape::Triangle:
+            return RecordTween<engine::TriangleShape>(t, &ProceduralImage::triangle, *from, to,
+                                                      [](auto& r, float v) { AllCorners(r.cornerRadii, v); });
+        case ProceduralShape::Rectangle:
+            return RecordTween<engine::RectangleShape>(
+                t, &ProceduralImage::rectangle, *from, to,
+                [](auto& r, float v) { AllCorners(r.cornerRadii, v); });
+        case ProceduralShape::Pentagon:
+            return RecordTween<engine::PentagonShape>(t, &ProceduralImage::pentagon, *from, to,
+                                                      [](auto& r, float v) { AllCorners(r.cornerRadii, v); });
+        case ProceduralShape::Hexagon:
+            return RecordTween<engine::HexagonShape>(t, &ProceduralImage::hexagon, *from, to,
+                                                     [](auto& r, float v) { AllCorners(r.cornerRadii, v); });
+        case ProceduralShape::StarPolygon:
+            return RecordTween<engine::StarPolygonShape>(t, &ProceduralImage::starPolygon, *from, to,
+                                                         [](auto& r, float v) { r.cornerRadius = v; });
+        default:
+            return {};
+    }
+}
+TweenDescr TweenExtProceduralImage::TweenCornerRadius(Image* image, glm::vec2 range) {
+    return Ranged(TweenCornerRadius(image, range.y), range);
+}
+
+TweenDescr TweenExtProceduralImage::TweenTipSize(Image* image, float to) {
+    ProceduralImage& t = Need(image, "TweenTipSize");
+    const std::optional<float> from = t.TipSize();
+    if (!from) return {};
+    if (t.shape == ProceduralShape::Pentagon)
+        return RecordTween<engine::PentagonShape>(t, &ProceduralImage::pentagon, *from, to,
+                                                  [](auto& r, float v) { r.tipSize = v; });
+    return RecordTween<engine::HexagonShape>(t, &ProceduralImage::hexagon, *from, to,
+                                             [](auto& r, float v) { r.tipSizes = glm::vec2(v); });
+}
+TweenDescr TweenExtProceduralImage::TweenTipSize(Image* image, glm::vec2 range) {
+    return Ranged(TweenTipSize(image, range.y), range);
+}
+
+TweenDescr TweenExtProceduralImage::TweenTipRadius(Image* image, float to) {
+    ProceduralImage& t = Need(image, "TweenTipRadius");
+    const std::optional<float> from = t.TipRadius();
+    if (!from) return {};
+    if (t.shape == ProceduralShape::Pentagon)
+        return RecordTween<engine::PentagonShape>(t, &ProceduralImage::pentagon, *from, to,
+                                                  [](auto& r, float v) { r.tipRadius = v; });
+    return RecordTween<engine::HexagonShape>(t, &ProceduralImage::hexagon, *from, to,
+                                             [](auto& r, float v) { r.tipRadii = glm::vec2(v); });
+}
+TweenDescr TweenExtProceduralImage::TweenTipRadius(Image* image, glm::vec2 range) {
+    return Ranged(TweenTipRadius(image, range.y), range);
 }

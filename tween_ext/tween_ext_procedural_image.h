@@ -2,8 +2,16 @@
 //
 // Each operation starts a tween and returns its descriptor at once, so the caller chains the
 // duration, ease, callbacks and TweenExt::setTweenId onto it. The tween belongs to the image's scene
-// object and ends silently with it.
+// object and ends silently with it. Operations taking a float come in an end-value form (from the
+// value read now) and a range form: the end-value form toward range.y whose start is set to
+// range.x, so the property jumps to range.x at the first update. Shape settings live in per-shape
+// records: those tweens copy the record when called and assign the whole copy back on each update,
+// so other changes to that record made meanwhile are overwritten. Every operation throws
+// engine::NullReferenceError for a missing image.
 #pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/tween/tween_descr.h"
 
@@ -14,8 +22,50 @@ class ProceduralImage;
 class TweenExtProceduralImage {
   public:
     TweenExtProceduralImage() = delete;
+    using Image = engine::ProceduralImage;
 
-    /// The image's fill amount from its current value (read now) to `to`, over 1 s. The image clamps
-    /// every value it is given to 0..1. Throws engine::NullReferenceError for a missing image.
-    static engine::TweenDescr TweenFill(engine::ProceduralImage* image, float to);
+    // ---- Colour (1 s) ----
+    static engine::TweenDescr TweenColor(Image* image, glm::vec4 to);
+    static engine::TweenDescr TweenAlpha(Image* image, float to);
+    /// Starts at alpha range.x whatever the image shows.
+    static engine::TweenDescr TweenAlpha(Image* image, glm::vec2 range);
+
+    // ---- Fill (1 s; the image clamps every value to 0..1) ----
+    /// The fill amount from its current value (read now) to `to`.
+    static engine::TweenDescr TweenFill(Image* image, float to);
+    /// A tween built from range.x to range.y.
+    static engine::TweenDescr TweenFill(Image* image, glm::vec2 range);
+
+    // ---- Outline and edge (0.5 s) ----
+    static engine::TweenDescr TweenStroke(Image* image, float to);
+    static engine::TweenDescr TweenStroke(Image* image, glm::vec2 range);
+    static engine::TweenDescr TweenFallOff(Image* image, float to);
+    static engine::TweenDescr TweenFallOff(Image* image, glm::vec2 range);
+    static engine::TweenDescr TweenOutline(Image* image, glm::vec4 to);
+    static engine::TweenDescr TweenOutline(Image* image, float to);
+    static engine::TweenDescr TweenOutline(Image* image, glm::vec2 range);
+    static engine::TweenDescr TweenRotation(Image* image, float to);
+    static engine::TweenDescr TweenRotation(Image* image, glm::vec2 range);
+
+    // ---- Shape records (0.5 s) ----
+    /// The circle record's radius.
+    static engine::TweenDescr TweenRadius(Image* image, float to);
+    static engine::TweenDescr TweenRadius(Image* image, glm::vec2 range);
+    /// The star polygon record's inset.
+    static engine::TweenDescr TweenInset(Image* image, float to);
+    static engine::TweenDescr TweenInset(Image* image, glm::vec2 range);
+    /// The star polygon record's side count, as a float.
+    static engine::TweenDescr TweenSideCount(Image* image, float to);
+    static engine::TweenDescr TweenSideCount(Image* image, glm::vec2 range);
+    /// The star polygon record's offset.
+    static engine::TweenDescr TweenOffset(Image* image, glm::vec2 to);
+    /// Every corner of the current shape (triangle, rectangle, pentagon, hexagon, star polygon), from
+    /// its first corner's radius; nothing (an empty descriptor) for a shape without corners.
+    static engine::TweenDescr TweenCornerRadius(Image* image, float to);
+    static engine::TweenDescr TweenCornerRadius(Image* image, glm::vec2 range);
+    /// The pentagon's tip, or both hexagon tips; nothing for other shapes.
+    static engine::TweenDescr TweenTipSize(Image* image, float to);
+    static engine::TweenDescr TweenTipSize(Image* image, glm::vec2 range);
+    static engine::TweenDescr TweenTipRadius(Image* image, float to);
+    static engine::TweenDescr TweenTipRadius(Image* image, glm::vec2 range);
 };

@@ -320,6 +320,7 @@ void RegisterEngineComponents() {
     RegisterLines();
     RegisterUi();
     RegisterCameraSystem();
+    detail::RegisterPostComponents();
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ namespace detail {
 void RegisterPhysicsComponents();
 /// The vector shapes and the 3D text label (engine_components_shapes.cpp); RegisterEngineComponents calls it.
 void RegisterShapeComponents();
+/// The post-processing volume (engine_components_post.cpp); RegisterEngineComponents calls it.
+void RegisterPostComponents();
 }  // namespace detail
 
 }  // namespace engine

@@ -49,4 +49,109 @@ TEST_F(TweenExtProceduralImageTest, AMissingImageIsRefused) {
     EXPECT_THROW(TweenExtProceduralImage::TweenFill(nullptr, 1.0f), engine::NullReferenceError);
 }
 
+TEST_F(TweenExtProceduralImageTest, ARangeLeavesThePropertyUntilTheFirstUpdateThenRunsAcrossIt) {
+    using Op = engine::TweenDescr (*)(engine::ProceduralImage*, glm::vec2);
+    struct Row {
+        const char* name;
+        Op op;
+        float engine::ProceduralImage::*field;
+    };
+    const Row rows[] = {
+        {"stroke", &TweenExtProceduralImage::TweenStroke, &engine::ProceduralImage::strokeWidth},
+        {"fall-off", &TweenExtProceduralImage::TweenFallOff, &engine::ProceduralImage::falloff},
+        {"outline", &TweenExtProceduralImage::TweenOutline, &engine::ProceduralImage::outlineWidth},
+        {"rotation", &TweenExtProceduralImage::TweenRotation, &engine::ProceduralImage::shapeRotation},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        image.*row.field = 9.0f;
+        const engine::TweenDescr tween = row.op(&image, glm::vec2(2.0f, 6.0f));
+        EXPECT_EQ(tween.duration(), 0.5f);
+        EXPECT_EQ(image.*row.field, 9.0f);
+        world.Step();
+        EXPECT_NEAR(image.*row.field, 2.4f, 1e-4f);
+        world.StepSeconds(0.5);
+        EXPECT_NEAR(image.*row.field, 6.0f, 1e-5f);
+    }
+}
+
+TEST_F(TweenExtProceduralImageTest, ColourAlphaAndOutlineColourForms) {
+    image.color = glm::vec4(1, 0, 0, 1);
+    EXPECT_EQ(TweenExtProceduralImage::TweenAlpha(&image, glm::vec2(0.2f, 0.8f)).duration(), 1.0f);
+    world.Step();
+    EXPECT_NEAR(image.color.a, 0.23f, 1e-4f);
+    EXPECT_EQ(image.color.r, 1.0f);
+    world.StepSeconds(1.0);
+    TweenExtProceduralImage::TweenOutline(&image, glm::vec4(0, 1, 0, 1));
+    TweenExtProceduralImage::TweenColor(&image, glm::vec4(0, 0, 1, 1));
+    world.StepSeconds(1.0);
+    EXPECT_EQ(image.outlineColor, glm::vec4(0, 1, 0, 1));
+    EXPECT_NEAR(image.color.b, 1.0f, 1e-5f);
+    TweenExtProceduralImage::TweenFill(&image, glm::vec2(0.25f, 0.75f));
+    world.Step();
+    EXPECT_NEAR(image.fillAmount(), 0.275f, 1e-4f);
+}
+
+TEST_F(TweenExtProceduralImageTest, RecordTweensAssignTheirCopyBack) {
+    image.shape = engine::ProceduralShape::StarPolygon;
+    image.starPolygon.inset = 0.5f;
+    TweenExtProceduralImage::TweenInset(&image, 0.0f);
+    image.starPolygon.sideCount = 8.0f;  // changed meanwhile: overwritten by the copy
+    world.StepSeconds(0.5);
+    EXPECT_NEAR(image.starPolygon.inset, 0.0f, 1e-6f);
+    EXPECT_EQ(image.starPolygon.sideCount, 5.0f);
+    TweenExtProceduralImage::TweenSideCount(&image, glm::vec2(3.0f, 7.0f));
+    world.StepSeconds(0.5);
+    EXPECT_NEAR(image.starPolygon.sideCount, 7.0f, 1e-5f);
+    // Two tweens of one record each hold a copy: the one updated last in a frame wins the record.
+    TweenExtProceduralImage::TweenSideCount(&image, 3.0f);
+    TweenExtProceduralImage::TweenOffset(&image, glm::vec2(4.0f, -4.0f));
+    world.StepSeconds(0.5);
+    EXPECT_EQ(image.starPolygon.offset, glm::vec2(4.0f, -4.0f));
+    EXPECT_EQ(image.starPolygon.sideCount, 7.0f);
+    image.circle.radius = 10.0f;
+    TweenExtProceduralImage::TweenRadius(&image, 30.0f);
+    world.StepSeconds(0.25);
+    EXPECT_NEAR(image.circle.radius, 20.0f, 1e-4f);
+}
+
+TEST_F(TweenExtProceduralImageTest, CornerAndTipTweensFollowTheCurrentShape) {
+    struct Row {
+        engine::ProceduralShape shape;
+        bool corners;
+        bool tips;
+    };
+    const Row rows[] = {
+        {engine::ProceduralShape::None, false, false},
+        {engine::ProceduralShape::Circle, false, false},
+        {engine::ProceduralShape::Triangle, true, false},
+        {engine::ProceduralShape::Rectangle, true, false},
+        {engine::ProceduralShape::Pentagon, true, true},
+        {engine::ProceduralShape::Hexagon, true, true},
+        {engine::ProceduralShape::StarPolygon, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.shape));
+        world.Restart(0.05f);
+        engine::GameObject& owner = world.Create("Badge");
+        auto& badge = owner.AddComponent<engine::ProceduralImage>();
+        badge.shape = row.shape;
+        // One at a time: each holds its own copy of the shape record.
+        EXPECT_EQ(
+            static_cast<bool>(TweenExtProceduralImage::TweenCornerRadius(&badge, glm::vec2(2.0f, 8.0f))),
+            row.corners);
+        world.StepSeconds(0.5);
+        EXPECT_EQ(static_cast<bool>(TweenExtProceduralImage::TweenTipSize(&badge, 3.0f)), row.tips);
+        world.StepSeconds(0.5);
+        EXPECT_EQ(static_cast<bool>(TweenExtProceduralImage::TweenTipRadius(&badge, glm::vec2(1.0f, 5.0f))),
+                  row.tips);
+        world.StepSeconds(0.5);
+        if (row.corners) EXPECT_NEAR(*badge.CornerRadius(), 8.0f, 1e-5f);
+        if (row.tips) {
+            EXPECT_NEAR(*badge.TipSize(), 3.0f, 1e-5f);
+            EXPECT_NEAR(*badge.TipRadius(), 5.0f, 1e-5f);
+        }
+    }
+}
+
 }  // namespace
