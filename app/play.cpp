@@ -11,6 +11,7 @@
 #include "core/event_bus.h"
 #include "game/flow/score_manager.h"
 #include "game/game_components.h"
+#include "game/gui/card_ui.h"
 #include "game/gui/ui_manager.h"
 #include "platform/analytics/analytics.h"
 #include "platform/base/log.h"
@@ -24,7 +25,9 @@
 #include "platform/content/scene_manager.h"
 #include "platform/host/headless_host.h"
 #include "platform/prefs/prefs.h"
+#include "platform/scene/world.h"
 #include "platform/tween/tween_engine.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -103,9 +106,14 @@ int RunHeadlessPlay(const PlayOptions& options, nlohmann::ordered_json* summary)
         host.SetPointerScript(std::move(*script));
     }
 
-    RunRecorder recorder(trace.file, {[] { return ScoreManager::totalScore; },
-                                      [] { return std::string(OrvikGUI::UIManager::currentPanel()); },
-                                      [] { return std::string(); }});
+    RunRecorder recorder(trace.file,
+                         {[] { return ScoreManager::totalScore; },
+                          [] { return std::string(OrvikGUI::UIManager::currentPanel()); },
+                          [] {
+                              // The score card on the win panel, when one is showing.
+                              auto* card = engine::World::Current().FindObjectOfType<OrvikGUI::CardUI>();
+                              return card && card->scoreLabel ? card->scoreLabel->text : std::string();
+                          }});
     std::optional<Autoplay> bot;
     int botListener = -1;
     if (options.autoplay) {
