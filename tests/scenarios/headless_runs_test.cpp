@@ -41,8 +41,12 @@ TEST_F(HeadlessRunTest, TheBotCompletesEveryLevelWithFeverAndStoresTheProgress) 
         ASSERT_EQ(RunHeadlessPlay(options, &summary), 0);
         int complete = 0, fevers = 0;
         for (const auto& level : summary["levels"]) {
-            complete += level["result"] == "complete" ? 1 : 0;
+            if (level["result"] != "complete") continue;
+            ++complete;
             fevers += level["fevers"].get<int>();
+            // Each completed level ends on the win panel with its score card reading the pieces cut.
+            EXPECT_EQ(level["panel"], "win") << flow;
+            EXPECT_EQ(level["scoreText"], "SCORE " + std::to_string(level["piecesCut"].get<int>())) << flow;
         }
         EXPECT_EQ(complete, 8) << flow;
         EXPECT_GE(fevers, 1) << flow;
