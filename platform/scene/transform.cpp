@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -17,6 +18,13 @@ float Wrap360(float degrees) {
     if (d < 0.0f) d += 360.0f;
     // fmod of a value just below 0 can round up to exactly 360.
     return d >= 360.0f ? 0.0f : d;
+}
+
+// Every version any transform hands out comes from here, so that a version number is never seen
+// twice, not even from a new transform at a freed one's address.
+uint64_t NextVersion() {
+    static uint64_t last = 0;
+    return ++last;
 }
 }  // namespace
 
@@ -45,7 +53,7 @@ glm::vec3 QuatToEuler(glm::quat q) {
     return {Wrap360(glm::degrees(a)), Wrap360(glm::degrees(b)), Wrap360(glm::degrees(c))};
 }
 
-Transform::Transform(GameObject* owner) : owner(owner) {}
+Transform::Transform(GameObject* owner) : version(NextVersion()), owner(owner) {}
 
 Transform::~Transform() {
     if (parentTransform != nullptr) {
@@ -84,6 +92,40 @@ void Transform::SetRotation(glm::quat r) {
 
 glm::vec3 Transform::lossyScale() const {
     return parentTransform ? parentTransform->lossyScale() * localScale : localScale;
+}
+
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return __builtin_memcmp(&a, &b, sizeof(T)) == 0;
+}
+template <class T>
+bool HasNaN(const T& v) {
+    for (int i = 0; i < T::length(); ++i)
+        if (std::isnan(v[i])) return true;
+    return false;
+}
+}  // namespace
+
+uint64_t Transform::CompareWorldVersion(uint64_t pass) const {
+    const uint64_t parentVersion = parentTransform ? parentTransform->worldVersion(pass) : 0;
+    // The same bits give the same pose. A NaN field counts as changed every time, as it never
+    // equals itself.
+    if (!SameBits(localPosition, seen.position) || !SameBits(localRotation, seen.rotation) ||
+        !SameBits(localScale, seen.scale) || parentTransform != seen.parent ||
+        parentVersion != seen.parentVersion || seen.hasNaN) {
+        seen = {localPosition, localRotation,
+                localScale,    parentTransform,
+                parentVersion, HasNaN(localPosition) || HasNaN(localRotation) || HasNaN(localScale)};
+        version = NextVersion();
+    }
+    seenInPass = pass;
+    return version;
+}
+
+uint64_t Transform::BeginVersionPass() {
+    static uint64_t last = 0;
+    return ++last;
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 p) const {

@@ -2,10 +2,13 @@
 //
 // Local position, rotation and scale are plain fields; the world pose is derived from the
 // parent chain each time it is asked for, so writing a local field never leaves anything
-// stale. Axes: right +x, up +y, forward +z. Euler angles are degrees, applied z, then x,
-// then y (R = Ry * Rx * Rz). A Transform lives exactly as long as its scene object.
+// stale. Code that keeps something derived from the world pose (the physics layer) asks
+// worldVersion() whether it may still hold. Axes: right +x, up +y, forward +z. Euler angles
+// are degrees, applied z, then x, then y (R = Ry * Rx * Rz). A Transform lives exactly as long
+// as its scene object.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -50,6 +53,21 @@ class Transform final : public Object {
     /// World scale, ignoring any shear the hierarchy may introduce.
     glm::vec3 lossyScale() const;
 
+    /// A number that stays the same for as long as the world pose, the world scale and the chain of
+    /// parents stay the same: it moves on when a local field of this transform or of an ancestor, or
+    /// a parent, differs from what the previous call saw. Writing the very value a field holds keeps
+    /// it (0 and -0 differ here); a NaN field moves it on every call. No two transforms ever hand out
+    /// the same number. Costs a comparison of the local fields up the parent chain.
+    uint64_t worldVersion() const { return worldVersion(0); }
+    /// The same for asking about many transforms in a row: within one pass (a number from
+    /// BeginVersionPass) a transform compares its fields only the first time it or a descendant
+    /// asks, and answers from that afterwards. Only for stretches of code that change no transform
+    /// (begin a new pass after any change); pass 0 is no pass.
+    uint64_t worldVersion(uint64_t pass) const {
+        return pass != 0 && seenInPass == pass ? version : CompareWorldVersion(pass);
+    }
+    static uint64_t BeginVersionPass();
+
     glm::mat4 localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
@@ -88,8 +106,24 @@ class Transform final : public Object {
     bool IsChildOf(const Transform* ancestor) const;
 
   private:
-    GameObject* owner;
+    uint64_t CompareWorldVersion(uint64_t pass) const;
+
+    // What worldVersion() saw at its last call.
+    struct Seen {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        const Transform* parent = nullptr;
+        uint64_t parentVersion = 0;
+        bool hasNaN = false;
+    };
+
+    // worldVersion() reads these with the local fields: they come first.
     Transform* parentTransform = nullptr;
+    mutable uint64_t seenInPass = 0;
+    mutable uint64_t version;
+    mutable Seen seen;
+    GameObject* owner;
     std::vector<Transform*> children;
 };
 
