@@ -24,6 +24,7 @@
 // side stops that side's call. There is no exit call.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <glm/vec3.hpp>
@@ -70,9 +71,21 @@ class Collider : public Behaviour {
   private:
     friend class PhysicsWorld;
 
+    // What the physics sync found its build to match, kept beside the fields it compares so that a
+    // sync of a collider that did not change reads this object and its transform only.
+    struct SyncCheck {
+        bool valid = false;
+        bool trigger = false;
+        int layer = 0;
+        uint32_t rules = 0;
+        uint64_t version = 0;  // of the transform
+        ColliderShape shape;
+    };
+
     void OnEnable() final;
     void OnDisable() final;
 
+    SyncCheck syncCheck;
     std::unique_ptr<ColliderBinding> binding;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <utility>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -61,6 +63,25 @@ class TouchCollector : public btCollisionWorld::ContactResultCallback {
     std::vector<Collider*>* found;
 };
 
+// Lists the collision objects whose bounds meet a box, in the broadphase's order (as a contact test
+// meets them).
+class NearCollector : public btBroadphaseAabbCallback {
+  public:
+    NearCollector(const btCollisionObject& self, std::vector<ColliderBinding::Near>& near)
+        : self(&self), near(&near) {
+        near.clear();
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (other != self) near->push_back({other, other->getCollisionShape(), other->getWorldTransform()});
+        return true;
+    }
+
+  private:
+    const btCollisionObject* self;
+    std::vector<ColliderBinding::Near>* near;
+};
+
 // Collects ray hits on colliders of the mask: all of them up to the buffer's length, or the nearest.
 class RayCollector : public btCollisionWorld::RayResultCallback {
   public:
@@ -116,7 +137,8 @@ void WakeNeighbours(btCollisionWorld& world, const btCollisionObject& object) {
         explicit Waker(const btCollisionObject& self) : self(&self) {}
         bool process(const btBroadphaseProxy* proxy) override {
             auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (other != self && btRigidBody::upcast(other) != nullptr) other->activate(true);
+            if (other != self && btRigidBody::upcast(other) != nullptr)
+                PhysicsWorld::Wake(*static_cast<Rigidbody*>(other->getUserPointer()));
             return true;
         }
 
@@ -128,6 +150,34 @@ void WakeNeighbours(btCollisionWorld& world, const btCollisionObject& object) {
     const btVector3 slack(0.05f, 0.05f, 0.05f);
     Waker waker(object);
     world.getBroadphase()->aabbTest(min - slack, max + slack, waker);
+}
+
+// Asks the memory system for what a coming iteration will read (a hint; it changes nothing).
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
+// The loops of a sync visit every collider and body, and each visit chases pointers to a few objects
+// scattered over the heap. Asking for the objects of the visits a few places ahead hides most of the
+// waiting: first the component itself, then, once it has arrived, what it points to.
+template <class T, class Visit>
+void VisitAll(const std::vector<T*>& items, Visit&& visit) {
+    constexpr size_t kFar = 8, kNear = 4;
+    const size_t n = items.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kFar < n) Prefetch(items[i + kFar]);
+        if (i + kNear < n) {
+            const T* ahead = items[i + kNear];
+            const Transform& t = ahead->gameObject().transform();
+            Prefetch(&t);
+            Prefetch(reinterpret_cast<const char*>(&t) + 64);
+        }
+        visit(*items[i]);
+    }
 }
 
 int Depth(const Transform& t) {
@@ -180,8 +230,8 @@ PhysicsWorld::PhysicsWorld()
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      bullet(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                       configuration.get())) {
+      bullet(
+          std::make_unique<Dynamics>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())) {
     bullet->setGravity(btVector3(0, 0, 0));  // each body gets its own (see ApplySettings)
     bullet->setForceUpdateAllAabbs(false);   // what moves outside Bullet updates its own bounds
     bullet->getPairCache()->setOverlapFilterCallback(&contactFilter);
@@ -207,6 +257,7 @@ bool PhysicsWorld::ContactFilter::needBroadphaseCollision(btBroadphaseProxy* p0,
 
 void PhysicsWorld::Register(Collider& collider) {
     colliders.push_back(&collider);
+    collider.binding->order = ++collidersSwitchedOn;
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -218,22 +269,40 @@ void PhysicsWorld::Unregister(Collider& collider) {
 
 void PhysicsWorld::Register(Rigidbody& body) {
     bodies.push_back(&body);
-    body.binding->shapeDirty = true;
-    body.binding->written.reset();
-    body.binding->lastWrite.reset();
-    // Colliders that now belong to it join it at the next sync (their attached body changed).
+    // Colliders on its object and below may belong to it now: the next sync looks at them again.
+    RecheckColliders(body.gameObject());
+    RigidbodyBinding& b = *body.binding;
+    b.shapeDirty = true;
+    b.written.reset();
+    b.lastWrite.reset();
+    b.placedVersion = 0;
+    b.writePending = false;
+    b.order = ++bodiesSwitchedOn;
+    if (b.movePosition || b.moveRotation) ListPending(body);  // moved while it was off
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
     RigidbodyBinding& b = *body.binding;
     RemoveFromWorld(body);
     for (Collider* c : b.colliders)
-        c->binding->built.reset();  // they stand alone, or join another body, at the next sync
+        Unbuild(*c);  // they stand alone, or join another body, at the next sync
     b.colliders.clear();
     ResetShape(body);
     b.movePosition.reset();
     b.moveRotation.reset();
+    b.writePending = false;
+    if (b.ticking) std::erase(ticking, &body);
+    if (b.listedPending) std::erase(pending, &body);
+    b.ticking = b.listedPending = false;
     std::erase(bodies, &body);
+}
+
+void PhysicsWorld::RecheckColliders(const GameObject& g) {
+    for (Collider* c : g.GetComponents<Collider>())
+        c->syncCheck.valid = false;
+    const Transform& t = g.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (const GameObject* child = t.GetChild(i)->gameObject()) RecheckColliders(*child);
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
@@ -243,6 +312,7 @@ void PhysicsWorld::Detach(Collider& collider) {
         RigidbodyBinding& b = *body.binding;
         RemoveFromWorld(body);  // out while its compound changes; the next sync puts it back
         b.compound->removeChildShape(c.shape.get());
+        ++shapesVersion;
         std::erase(b.colliders, &collider);
         b.shapeDirty = true;
     }
@@ -250,31 +320,76 @@ void PhysicsWorld::Detach(Collider& collider) {
         WakeNeighbours(*bullet, *c.object);
         bullet->removeCollisionObject(c.object.get());
         c.inWorld = false;
+        std::erase(loose, &collider);
     }
-    c.built.reset();
+    Unbuild(collider);
+}
+
+void PhysicsWorld::Unbuild(Collider& collider) {
+    collider.binding->built.reset();
+    collider.syncCheck.valid = false;
 }
 
 // ---- Sync ----
 
 void PhysicsWorld::Sync() {
-    for (Collider* c : colliders)
-        SyncCollider(*c);
-    for (Rigidbody* b : bodies)
-        SyncBody(*b);
-    for (Collider* c : colliders)
+    pass = Transform::BeginVersionPass();  // nothing below moves a transform
+    // Nearly every collider and body is as it was: the loops test that in line and call out only
+    // for the ones that changed.
+    const uint32_t rules = CollisionRulesVersion();
+    VisitAll(colliders, [this, rules](Collider& c) {
+        const uint64_t version = c.gameObject().transform().worldVersion(pass);
+        if (!AsChecked(c, version, rules)) SyncCollider(c, version, rules);
+    });
+    for (Collider* c : loose)
         PlaceCollider(*c);
-    for (Rigidbody* b : bodies)
-        PlaceBody(*b);
+    const Rules settings = Rules::Now();
+    VisitAll(bodies, [this, &settings](Rigidbody& body) {
+        const RigidbodyBinding& b = *body.binding;
+        if (!AsApplied(body, settings) || b.shapeDirty || !b.inWorld) SyncBody(body, settings);
+        // At once, while the body is at hand: placing one body touches no other.
+        if (b.movePosition || b.moveRotation ||
+            b.placedVersion != body.gameObject().transform().worldVersion(pass))
+            PlaceBody(body);
+    });
 }
 
-void PhysicsWorld::SyncCollider(Collider& collider) {
+namespace {
+// Bit for bit: the same bits give the same results (0 and -0 differ here, which only costs a look).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return __builtin_memcmp(&a, &b, sizeof(T)) == 0;
+}
+bool SameBits(glm::vec3 a, glm::vec3 b) {  // memcmp of 12 bytes is not always inlined
+    uint32_t x[3], y[3];
+    std::memcpy(x, &a, sizeof(x));
+    std::memcpy(y, &b, sizeof(y));
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
+}
+static_assert(sizeof(ColliderShape) == sizeof(ColliderShape::Kind) + 7 * sizeof(float),
+              "no padding to compare");
+}  // namespace
+
+bool PhysicsWorld::AsChecked(const Collider& collider, uint64_t version, uint32_t rules) const {
+    // What the build depends on beyond the fields compared here (the scale, the attached body, the
+    // offset in it) comes from the hierarchy, which is as it was when the version is; a body switched
+    // on above it clears the check (a body switched off unbuilds its colliders). The shape is compared
+    // bit for bit (a NaN in it never passes: see SyncCollider).
+    const Collider::SyncCheck& check = collider.syncCheck;
+    return check.valid && check.version == version && check.trigger == collider.isTrigger &&
+           check.layer == collider.gameObject().layer && check.rules == rules &&
+           SameBits(check.shape, collider.LocalShape());
+}
+
+void PhysicsWorld::SyncCollider(Collider& collider, uint64_t version, uint32_t rules) {
+    Collider::SyncCheck& check = collider.syncCheck;
     ColliderBinding& c = *collider.binding;
     ColliderBuild want;
     want.shape = collider.LocalShape();
     want.scale = glm::abs(collider.transform().lossyScale());
     want.trigger = collider.isTrigger;
     want.layer = collider.gameObject().layer;
-    want.rules = CollisionRulesVersion();
+    want.rules = rules;
     if (!want.trigger) {
         Rigidbody* body = collider.attachedRigidbody();
         if (body != nullptr && body->binding->world.get() == this) {
@@ -282,10 +397,21 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
             want.offset = OffsetInBody(collider, want.shape, *body);
         }
     }
-    if (c.built && *c.built == want) return;
+    const auto checked = [&] {
+        // A NaN never equals itself, so the build's comparison above fails for it every time: leave
+        // such a collider unchecked, so that it comes back here every time too.
+        const bool nan = std::isnan(want.shape.radius) || glm::any(glm::isnan(want.shape.center)) ||
+                         glm::any(glm::isnan(want.shape.size));
+        check = {!nan, want.trigger, want.layer, want.rules, version, want.shape};
+    };
+    if (c.built && *c.built == want) {
+        checked();
+        return;
+    }
 
     Detach(collider);
     c.shape = MakeShape(want.shape, want.scale);
+    ++shapesVersion;
     c.shape->setUserPointer(&collider);
     if (want.body != nullptr) {
         RigidbodyBinding& b = *want.body->binding;
@@ -301,16 +427,26 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
         c.object->setCollisionFlags(flags);
     }
     c.built = want;
+    checked();
     if (want.body == nullptr) {
         c.placed.reset();
         PlaceCollider(collider);
         bullet->addCollisionObject(c.object.get(), -1, -1);
+        // A static collider is asleep for Bullet: it never moves in a step, and a sleeping body on it
+        // needs no contact. A trigger stays awake: Bullet tests no shapes of two sleeping objects,
+        // and the trigger's own contact test must see sleeping and parked bodies.
+        c.object->forceActivationState(want.trigger ? ACTIVE_TAG : ISLAND_SLEEPING);
         c.inWorld = true;
+        // Kept in the order of `colliders`: triggers test their contacts in that order.
+        const auto later =
+            std::upper_bound(loose.begin(), loose.end(), c.order,
+                             [](uint64_t order, const Collider* x) { return order < x->binding->order; });
+        loose.insert(later, &collider);
     }
 }
 
-void PhysicsWorld::SyncBody(Rigidbody& body) {
-    ApplySettings(body);
+void PhysicsWorld::SyncBody(Rigidbody& body, const Rules& rules) {
+    ApplySettings(body, rules);
     RigidbodyBinding& b = *body.binding;
     if (b.shapeDirty) {
         RemoveFromWorld(body);
@@ -319,6 +455,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
             compound->addChildShape(c->binding->built->offset.ToBullet(), c->binding->shape.get());
         b.body->setCollisionShape(compound.get());
         b.compound = std::move(compound);
+        ++shapesVersion;
         b.shapeDirty = false;
         UpdateMass(body);
     }
@@ -329,6 +466,9 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
     ColliderBinding& c = *collider.binding;
     if (!c.built || c.built->body != nullptr) return;
     const Transform& t = collider.transform();
+    const uint64_t version = t.worldVersion(pass);
+    if (c.placed && c.placedVersion == version) return;
+    c.placedVersion = version;
     const Pose pose{t.TransformPoint(c.built->shape.center), t.rotation()};
     if (c.placed && *c.placed == pose) return;
     c.object->setWorldTransform(pose.ToBullet());
@@ -338,16 +478,20 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
 
 void PhysicsWorld::PlaceBody(Rigidbody& body) {
     RigidbodyBinding& b = *body.binding;
-    const Transform& t = body.transform();
+    const Transform& t = body.gameObject().transform();
+    const bool moving = b.movePosition || b.moveRotation;
+    const uint64_t version = t.worldVersion(pass);
+    if (!moving && b.placedVersion == version) return;  // as it was when Bullet last matched it
     const Pose now{t.position(), t.rotation()};
     const Pose current = Pose::Of(b.body->getWorldTransform());
     if (b.kinematic) {
         // Where the transform (or a pending move) says; Bullet works out the velocity from the change.
         const Pose target{b.movePosition.value_or(now.position), b.moveRotation.value_or(now.rotation)};
-        if (target == current) return;
-        b.body->setWorldTransform(target.ToBullet());
-        if (b.inWorld) bullet->updateSingleAabb(b.body.get());
-    } else if (b.movePosition || b.moveRotation) {
+        if (target != current) {
+            b.body->setWorldTransform(target.ToBullet());
+            if (b.inWorld) bullet->updateSingleAabb(b.body.get());
+        }
+    } else if (moving) {
         const Pose target{b.movePosition.value_or(current.position),
                           b.moveRotation.value_or(current.rotation)};
         if (target != current) Teleport(body, target);
@@ -355,14 +499,24 @@ void PhysicsWorld::PlaceBody(Rigidbody& body) {
         Teleport(body, now);  // code moved the transform (or the body is new)
         b.written = now;
     }
+    // A pending move leaves Bullet somewhere else than the transform until the write-back.
+    b.placedVersion = moving ? 0 : version;
 }
 
 void PhysicsWorld::Teleport(Rigidbody& body, const Pose& pose) {
-    btRigidBody& rb = *body.binding->body;
+    RigidbodyBinding& b = *body.binding;
+    btRigidBody& rb = *b.body;
     rb.setWorldTransform(pose.ToBullet());
     rb.setInterpolationWorldTransform(rb.getWorldTransform());
-    rb.activate(true);
-    if (body.binding->inWorld) bullet->updateSingleAabb(&rb);
+    Wake(body);
+    if (b.inWorld) {
+        bullet->updateSingleAabb(&rb);
+        // A body that moves wakes the bodies its bounds meet where it is now (they share an island with
+        // it in the next step); a parked body is in no island, so it wakes them itself.
+        if (b.parked) WakeNeighbours(*bullet, rb);
+    }
+    b.writePending = true;
+    ListPending(body);
 }
 
 void PhysicsWorld::AddToWorld(Rigidbody& body) {
@@ -370,12 +524,16 @@ void PhysicsWorld::AddToWorld(Rigidbody& body) {
     PlaceBody(body);
     b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
     b.body->setUserIndex(b.layer);
-    bullet->addRigidBody(b.body.get(), -1, -1);
+    bullet->addRigidBody(b.body.get(), -1, -1);  // asleep for Bullet when it is parked
+    b.inWorld = true;
     if (b.kinematic)
         b.body->forceActivationState(DISABLE_DEACTIVATION);
     else
-        b.body->activate(true);
-    b.inWorld = true;
+        Wake(body);
+    if (!b.kinematic && !b.parked) {
+        moving.push_back(&body);
+        b.listedMoving = true;
+    }
 }
 
 void PhysicsWorld::RemoveFromWorld(Rigidbody& body) {
@@ -384,6 +542,12 @@ void PhysicsWorld::RemoveFromWorld(Rigidbody& body) {
     WakeNeighbours(*bullet, *b.body);
     bullet->removeRigidBody(b.body.get());
     b.inWorld = false;
+    if (b.listedMoving) {
+        // Swapped out: the list keeps no order.
+        *std::find(moving.begin(), moving.end(), &body) = moving.back();
+        moving.pop_back();
+        b.listedMoving = false;
+    }
 }
 
 void PhysicsWorld::ResetShape(Rigidbody& body) {
@@ -392,26 +556,62 @@ void PhysicsWorld::ResetShape(Rigidbody& body) {
     b.body->setCollisionShape(empty.get());
     b.compound = std::move(empty);
     b.shapeDirty = true;
+    ++shapesVersion;
 }
 
 // ---- Settings ----
 
+PhysicsWorld::Rules PhysicsWorld::Rules::Now() {
+    return {CollisionRulesVersion(), Physics::gravity()};
+}
+
 void PhysicsWorld::ApplySettings(Rigidbody& body) {
+    ApplySettings(body, Rules::Now());
+}
+
+bool PhysicsWorld::AsApplied(const Rigidbody& body, const Rules& now) {
+    const RigidbodyBinding& b = *body.binding;
+    const bool parked = !body.isKinematic && HasAll(body.constraints, RigidbodyConstraints::FreezeAll);
+    const glm::vec3 gravity = body.useGravity && !body.isKinematic ? now.gravity : glm::vec3(0.0f);
+    return b.settingsApplied && b.kinematic == body.isKinematic && b.parked == parked &&
+           b.layer == body.gameObject().layer && b.rules == now.version &&
+           b.mass == std::max(body.mass, 1e-7f) && b.constraints == body.constraints && b.gravitySet &&
+           SameBits(b.gravity, gravity);
+}
+
+void PhysicsWorld::ApplySettings(Rigidbody& body, const Rules& now) {
+    if (AsApplied(body, now)) return;  // every sync asks every body; nearly always nothing changed
     RigidbodyBinding& b = *body.binding;
     btRigidBody& rb = *b.body;
     const float mass = std::max(body.mass, 1e-7f);
     const int layer = body.gameObject().layer;
+    const uint32_t rules = now.version;
+    const bool parked = !body.isKinematic && HasAll(body.constraints, RigidbodyConstraints::FreezeAll);
+    const bool gravityOn = body.useGravity && !body.isKinematic;
     const bool first = !b.settingsApplied;
     b.settingsApplied = true;
 
-    if (first || b.kinematic != body.isKinematic || b.layer != layer || b.rules != CollisionRulesVersion()) {
+    const bool kindChanged = first || b.kinematic != body.isKinematic || b.parked != parked;
+    if (kindChanged || b.layer != layer || b.rules != rules) {
         // Bullet files bodies by kind and layer when they are added: take it out, the next sync puts it back.
         if (b.world) b.world->RemoveFromWorld(body);
-        const bool kindChanged = first || b.kinematic != body.isKinematic;
-        b.kinematic = body.isKinematic;
         b.layer = layer;
-        b.rules = CollisionRulesVersion();
+        b.rules = rules;
         if (kindChanged) {
+            // A parked body's sleep is kept apart from Bullet's; it carries over either way.
+            if (parked && !b.parked) {
+                b.parkedState =
+                    rb.getActivationState() == DISABLE_DEACTIVATION ? ACTIVE_TAG : rb.getActivationState();
+                b.parkedTime = rb.getDeactivationTime();
+                // It stands still from now on (a kinematic body leaves the velocity of its last move).
+                rb.setLinearVelocity(btVector3(0, 0, 0));
+                rb.setAngularVelocity(btVector3(0, 0, 0));
+            } else if (!parked && b.parked) {
+                rb.forceActivationState(b.parkedState);
+                rb.setDeactivationTime(b.parkedTime);
+            }
+            b.kinematic = body.isKinematic;
+            b.parked = parked;
             int flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
             if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
             rb.setCollisionFlags(flags);
@@ -419,6 +619,7 @@ void PhysicsWorld::ApplySettings(Rigidbody& body) {
                 rb.forceActivationState(ACTIVE_TAG);
             b.mass = mass;
             UpdateMass(body);
+            b.placedVersion = 0;
         }
     }
     if (mass != b.mass) {
@@ -440,9 +641,39 @@ void PhysicsWorld::ApplySettings(Rigidbody& body) {
         rb.setAngularFactor(angular);
         rb.setLinearVelocity(rb.getLinearVelocity() * linear);
         rb.setAngularVelocity(rb.getAngularVelocity() * angular);
-        rb.activate(true);
+        Wake(body);
     }
-    rb.setGravity(body.useGravity && !b.kinematic ? ToBullet(Physics::gravity()) : btVector3(0, 0, 0));
+    const glm::vec3 gravity = gravityOn ? now.gravity : glm::vec3(0.0f);
+    if (!b.gravitySet || !SameBits(b.gravity, gravity)) {
+        rb.setGravity(ToBullet(gravity));
+        b.gravity = gravity;
+        b.gravitySet = true;
+    }
+}
+
+void PhysicsWorld::Wake(Rigidbody& body) {
+    RigidbodyBinding& b = *body.binding;
+    if (!b.parked) {
+        b.body->activate(true);
+        return;
+    }
+    b.parkedState = ACTIVE_TAG;
+    b.parkedTime = 0.0f;
+    if (b.inWorld && b.world && !b.ticking) {
+        b.ticking = true;
+        b.world->ticking.push_back(&body);
+    }
+}
+
+void PhysicsWorld::NoteMove(Rigidbody& body) {
+    ListPending(body);
+}
+
+void PhysicsWorld::ListPending(Rigidbody& body) {
+    RigidbodyBinding& b = *body.binding;
+    if (b.listedPending || !b.world) return;  // a body switched off is listed when it comes back on
+    b.listedPending = true;
+    b.world->pending.push_back(&body);
 }
 
 void PhysicsWorld::UpdateMass(Rigidbody& body) {
@@ -459,8 +690,13 @@ void PhysicsWorld::UpdateMass(Rigidbody& body) {
         else
             inertia.setValue(b.mass / 6.0f, b.mass / 6.0f, b.mass / 6.0f);  // a unit cube's
         rb.setMassProps(b.mass, inertia);
+        // A parked body keeps its mass, so that what hits it gets the answer a frozen body gives, and is
+        // static for Bullet all the same (setMassProps clears the flag for a non-zero mass).
+        if (b.parked) rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
     }
     rb.updateInertiaTensor();
+    // Bullet keeps gravity as a force: give it again for the new mass.
+    b.gravitySet = false;
 }
 
 // ---- Step ----
@@ -469,50 +705,148 @@ void PhysicsWorld::Step(float dt) {
     Sync();
     ApplyDrag(dt);
     bullet->stepSimulation(dt, 0, dt);
+    TickParked(dt);
     WriteBack();
-    for (Collider* c : colliders)
+    pass = Transform::BeginVersionPass();  // the write-back moved transforms
+    for (Collider* c : loose)
         PlaceCollider(*c);  // triggers on bodies follow them
-    bullet->updateAabbs();
     FindEnters();
     DeliverEnters();
 }
 
 void PhysicsWorld::ApplyDrag(float dt) {
-    for (Rigidbody* body : bodies) {
+    for (Rigidbody* body : moving) {
         btRigidBody& rb = *body->binding->body;
-        if (!body->binding->inWorld || body->binding->kinematic || !rb.isActive()) continue;
+        if (!rb.isActive()) continue;
         if (body->drag > 0.0f) rb.setLinearVelocity(rb.getLinearVelocity() / (1.0f + body->drag * dt));
         if (body->angularDrag > 0.0f)
             rb.setAngularVelocity(rb.getAngularVelocity() / (1.0f + body->angularDrag * dt));
     }
 }
 
+void PhysicsWorld::TickParked(float dt) {
+    // What Bullet does for a body alone in its island: it rests (a parked body never moves) until it
+    // has rested longer than the deactivation time, wants to sleep, and sleeps in the step after that.
+    const bool sleeps = !gDisableDeactivation && gDeactivationTime != 0.0f;
+    size_t kept = 0;
+    for (Rigidbody* body : ticking) {
+        RigidbodyBinding& b = *body->binding;
+        if (b.parked && b.inWorld) {
+            if (b.parkedState == WANTS_DEACTIVATION) {
+                b.parkedState = ISLAND_SLEEPING;
+            } else if (b.parkedState == ACTIVE_TAG && sleeps) {
+                b.parkedTime += dt;
+                if (b.parkedTime > gDeactivationTime) b.parkedState = WANTS_DEACTIVATION;
+            }
+            if (b.parkedState != ISLAND_SLEEPING) {
+                ticking[kept++] = body;
+                continue;
+            }
+        }
+        b.ticking = false;
+    }
+    ticking.resize(kept);
+}
+
 void PhysicsWorld::WriteBack() {
+    // Only bodies Bullet may have moved (awake dynamic ones), teleported ones and pending moves can
+    // have anything to write; a body that ends the step asleep was not moved in it.
     writeOrder.clear();
-    for (Rigidbody* body : bodies)
-        if (body->binding->inWorld) writeOrder.emplace_back(Depth(body->transform()), body);
+    for (Rigidbody* body : moving)
+        if (!body->binding->listedPending && body->binding->body->isActive())
+            writeOrder.push_back({Depth(body->transform()), body->binding->order, body});
+    for (Rigidbody* body : pending)
+        if (body->binding->inWorld)
+            writeOrder.push_back({Depth(body->transform()), body->binding->order, body});
     // Parents first: a parent's write moves its children, which then write their own pose over it.
-    std::stable_sort(writeOrder.begin(), writeOrder.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (auto& [depth, body] : writeOrder) {
+    std::sort(writeOrder.begin(), writeOrder.end(), [](const Write& x, const Write& y) {
+        return x.depth != y.depth ? x.depth < y.depth : x.order < y.order;
+    });
+    for (const Write& write : writeOrder) {
+        Rigidbody* body = write.body;
         RigidbodyBinding& b = *body->binding;
         Transform& t = body->transform();
+        b.writePending = false;
         const bool moved = b.movePosition || b.moveRotation;
         if (b.kinematic) {
             if (b.movePosition) t.SetPosition(*b.movePosition);
             if (b.moveRotation) t.SetRotation(*b.moveRotation);
         } else {
+            // Bullet's bounds are from before the step; the trigger tests below need them where it ended.
+            if (!b.parked && b.body->isActive()) bullet->updateSingleAabb(b.body.get());
             // A body that has not moved since its last write (one at rest) leaves its transform alone.
             const btTransform& now = b.body->getWorldTransform();
             if (b.lastWrite && *b.lastWrite == now) continue;
-            const Pose pose = Pose::Of(now);
-            t.SetPosition(pose.position);
-            t.SetRotation(pose.rotation);
+            b.written = WritePose(t, Pose::Of(now));
             b.lastWrite = now;
+            b.placedVersion = t.worldVersion();  // the pose just written is what the next sync finds
+            b.movePosition.reset();
+            b.moveRotation.reset();
+            continue;
         }
         b.movePosition.reset();
         b.moveRotation.reset();
-        if (moved || !b.kinematic) b.written = Pose{t.position(), t.rotation()};
+        if (moved) {
+            b.written = Pose{t.position(), t.rotation()};
+            // A kinematic body's move may not come back exactly from its transform: the next sync looks.
+            b.placedVersion = 0;
+        }
+    }
+    // What is still waiting (a body out of the Bullet world, a move that had nothing to do) stays listed.
+    size_t kept = 0;
+    for (Rigidbody* body : pending) {
+        RigidbodyBinding& b = *body->binding;
+        if (b.writePending || b.movePosition || b.moveRotation)
+            pending[kept++] = body;
+        else
+            b.listedPending = false;
+    }
+    pending.resize(kept);
+}
+
+Pose PhysicsWorld::WritePose(Transform& t, const Pose& pose) {
+    const Transform* parent = t.parent();
+    if (parent == nullptr) {
+        t.localPosition = pose.position;
+        t.localRotation = pose.rotation;
+        return pose;
+    }
+    // The pieces of a block share their parent: work its pose out once for all of them.
+    const uint64_t version = parent->worldVersion();
+    if (frame.parent != parent || frame.version != version) {
+        frame.parent = parent;
+        frame.version = version;
+        frame.toWorld = parent->localToWorldMatrix();
+        frame.toLocal = glm::inverse(frame.toWorld);
+        frame.rotation = parent->rotation();
+    }
+    // Transform's own SetPosition and SetRotation, then position() and rotation(), step by step.
+    t.localPosition = glm::vec3(frame.toLocal * glm::vec4(pose.position, 1.0f));
+    t.localRotation = glm::inverse(frame.rotation) * pose.rotation;
+    return {glm::vec3(frame.toWorld * glm::vec4(t.localPosition, 1.0f)), frame.rotation * t.localRotation};
+}
+
+void PhysicsWorld::Dynamics::saveKinematicState(btScalar timeStep) {
+    // Bullet looks through every collision object for the kinematic bodies (which work out their
+    // velocity from how they were moved); they are all among the non-static bodies.
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+            body->saveKinematicState(timeStep);
+    }
+}
+
+void PhysicsWorld::Dynamics::predictUnconstraintMotion(btScalar timeStep) {
+    // Bullet damps every body and predicts where it goes for the interpolated pose. For a sleeping body
+    // without velocity both change nothing that is used: the damping keeps zero at zero, and only
+    // motion states (which we do not use) read that pose of a body that is not integrated.
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject()) continue;
+        if (!body->isActive() && body->getLinearVelocity().isZero() && body->getAngularVelocity().isZero())
+            continue;
+        body->applyDamping(timeStep);
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
     }
 }
 
@@ -537,12 +871,10 @@ bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) {
 void PhysicsWorld::FindEnters() {
     touchingNow.clear();
     enters.clear();
-    for (Collider* trigger : colliders) {
+    for (Collider* trigger : loose) {  // every trigger stands alone
         ColliderBinding& c = *trigger->binding;
-        if (!c.inWorld || !c.built->trigger) continue;
-        TouchCollector collector(*c.object, found);
-        bullet->contactTest(c.object.get(), collector);
-        for (Collider* other : found) {
+        if (!c.built->trigger) continue;
+        for (Collider* other : Touching(c)) {
             if (!MayTouch(*trigger, *other)) continue;
             const PairKey key = Key(*trigger, *other);
             if (std::find(touchingNow.begin(), touchingNow.end(), key) != touchingNow.end()) continue;
@@ -553,6 +885,30 @@ void PhysicsWorld::FindEnters() {
     }
     std::sort(touchingNow.begin(), touchingNow.end());
     std::swap(touching, touchingNow);
+}
+
+const std::vector<Collider*>& PhysicsWorld::Touching(ColliderBinding& c) {
+    // A contact test gives the same answer as long as the trigger and everything its bounds meet stay
+    // exactly as they were (the same objects, shapes and poses): then the last answer stands.
+    if (!c.memo) c.memo = std::make_unique<ColliderBinding::TouchMemo>();
+    ColliderBinding::TouchMemo& memo = *c.memo;
+    const btTransform& pose = c.object->getWorldTransform();
+    if (memo.pose == pose && memo.shapes == shapesVersion) {
+        btVector3 min, max;
+        c.object->getCollisionShape()->getAabb(pose, min, max);
+        NearCollector nearNow(*c.object, near);
+        bullet->getBroadphase()->aabbTest(min, max, nearNow);
+        if (memo.valid && near == memo.near) return memo.found;
+        std::swap(memo.near, near);
+        memo.valid = true;
+    } else {
+        memo.pose = pose;  // a test where it stands now tells whether it keeps still
+        memo.shapes = shapesVersion;
+        memo.valid = false;
+    }
+    TouchCollector collector(*c.object, memo.found);
+    bullet->contactTest(c.object.get(), collector);
+    return memo.found;
 }
 
 bool PhysicsWorld::IsOn(const Ref<Collider>& collider) const {

@@ -12,8 +12,26 @@
 //      step enter; both objects get OnTriggerEnter with the other's collider.
 //
 // Bullet layout: a collider without a rigid body, and every trigger, is a collision object of its
-// own; the other colliders are children of their body's compound shape. Trigger objects take no part
-// in Bullet's own contact pairs: each trigger runs a contact test of its own shape per step.
+// own; the other colliders are children of their body's compound shape (a compound even for a body
+// of one shape: Bullet's contact tests pick their algorithm by the shapes they meet, and test a
+// compound's children with other algorithms than a bare shape). Trigger objects take no part in
+// Bullet's own contact pairs: each trigger runs a contact test of its own shape per step.
+//
+// What keeps a step cheap when most of a level stands still:
+//   - A body frozen on every axis (not kinematic, constraints FreezeAll) is "parked": Bullet holds it
+//     as a static object that keeps its mass, so that it meets no other static or frozen object, joins
+//     no simulation island and is never integrated, while a body that hits it gets the same contact
+//     response as from a frozen dynamic body. Its sleep is kept here (Wake, TickParked): awake for two
+//     seconds after the last thing that woke it, as Bullet would have it alone. Changing its
+//     constraints (or making it kinematic) takes it out, and the next sync puts it back as a body.
+//   - Static colliders and parked bodies are asleep as far as Bullet knows, so that no contact
+//     between them and a sleeping body is computed. Triggers stay awake (Bullet tests no shapes of
+//     two sleeping objects, not even in a contact test).
+//   - Each collider and body remembers the transform version (Transform::worldVersion) it was last
+//     built and placed from; an unchanged version skips the pose and the hierarchy walks.
+//   - Write-back only visits bodies that Bullet moved or that were placed since the last one.
+//   - A trigger whose pose, shape and surroundings (everything its bounds meet, with their shapes and
+//     poses) are exactly as at its last contact test keeps that test's answer.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +42,7 @@
 
 #include <btBulletDynamicsCommon.h>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/physics/collider.h"
@@ -34,7 +53,9 @@
 
 namespace engine {
 
+class GameObject;
 class PhysicsWorld;
+class Transform;
 
 inline btVector3 ToBullet(glm::vec3 v) {
     return {v.x, v.y, v.z};
@@ -93,35 +114,77 @@ struct ColliderBuild {
 };
 
 struct ColliderBinding {
+    std::optional<ColliderBuild> built;   // empty until built, and after each detach (see Unbuild)
     std::shared_ptr<PhysicsWorld> world;  // set while the collider is switched on
-    std::optional<ColliderBuild> built;   // empty until built, and after each detach
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // when it stands alone
     bool inWorld = false;                       // `object` is in the Bullet world
     std::optional<Pose> placed;                 // the pose `object` was last given
+    // `placed` still matches the transform at this version of it.
+    uint64_t placedVersion = 0;
+    uint64_t order = 0;  // when it was switched on: the world's order of colliders
+
+    // A trigger's last contact test: what it found, and (when `valid`) everything its bounds met then.
+    struct Near {
+        const btCollisionObject* object;
+        const btCollisionShape* shape;
+        btTransform pose;
+        friend bool operator==(const Near& a, const Near& b) {
+            return a.object == b.object && a.shape == b.shape && a.pose == b.pose;
+        }
+    };
+    struct TouchMemo {
+        bool valid = false;
+        uint64_t shapes = 0;              // the world's shapes version it was made under
+        std::optional<btTransform> pose;  // the trigger's
+        std::vector<Near> near;
+        std::vector<Collider*> found;
+    };
+    std::unique_ptr<TouchMemo> memo;  // made for triggers only
 };
 
 struct RigidbodyBinding {
+    // What every sync reads, first and together.
+    bool settingsApplied = false;
+    bool inWorld = false;
+    bool shapeDirty = true;
+    // The settings as Bullet has them.
+    bool kinematic = false;
+    bool parked = false;  // frozen on every axis: a static object in Bullet (see the file comment)
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    int layer = 0;
+    uint32_t rules = 0;
+    float mass = 0.0f;
+    // Bullet's pose matches the transform (kinematic) or `written` does (dynamic) at this version of
+    // the transform; 0 when unknown.
+    uint64_t placedVersion = 0;
+    // The acceleration last given (unless the mass changed since: Bullet keeps gravity as a force).
+    glm::vec3 gravity{0.0f};
+    bool gravitySet = false;
+    // Pending MovePosition / MoveRotation, for the next step.
+    std::optional<glm::vec3> movePosition;
+    std::optional<glm::quat> moveRotation;
+
     std::shared_ptr<PhysicsWorld> world;  // set while the body is switched on
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<Collider*> colliders;  // the compound's children
-    bool inWorld = false;
-    bool shapeDirty = true;
-    // The settings as Bullet has them.
-    float mass = 0.0f;
-    bool kinematic = false;
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
-    int layer = 0;
-    uint32_t rules = 0;
-    bool settingsApplied = false;
-    // Pending MovePosition / MoveRotation, for the next step.
-    std::optional<glm::vec3> movePosition;
-    std::optional<glm::quat> moveRotation;
+    // A parked body's sleep, kept the way Bullet keeps a body's (its activation state and the seconds
+    // it has rested); `ticking` while it is in the world's list of parked bodies that are awake.
+    int parkedState = ACTIVE_TAG;
+    float parkedTime = 0.0f;
+    bool ticking = false;
     // The transform's pose after the last write-back (or teleport); a different one means code moved it.
     std::optional<Pose> written;
     // The body's pose at its last write-back.
     std::optional<btTransform> lastWrite;
+    // Placed by a teleport since the last write-back, which must then look at it.
+    bool writePending = false;
+    // In the world's lists: `moving` (in the Bullet world, dynamic, not parked) and `pending` (a
+    // teleport or a move waits for the write-back).
+    bool listedMoving = false;
+    bool listedPending = false;
+    uint64_t order = 0;  // when it was switched on: the world's order of bodies
 };
 
 class PhysicsWorld {
@@ -155,6 +218,10 @@ class PhysicsWorld {
 
     /// Brings a body's settings fields into Bullet; every Rigidbody call starts with it.
     static void ApplySettings(Rigidbody& body);
+    /// Wakes a body up (Bullet's activate, or a parked body's own sleep).
+    static void Wake(Rigidbody& body);
+    /// MovePosition or MoveRotation was called: the body waits for the next step.
+    static void NoteMove(Rigidbody& body);
 
   private:
     struct PairKey {
@@ -169,11 +236,36 @@ class PhysicsWorld {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
     };
 
-    static PairKey Key(const Collider& a, const Collider& b);
-    static void UpdateMass(Rigidbody& body);
+    // What every body's settings are measured against; read once per sync.
+    struct Rules {
+        uint32_t version;  // CollisionRulesVersion()
+        glm::vec3 gravity;
+        static Rules Now();
+    };
+    // Bullet's dynamics world, with the per-body passes that touch every body taught to pass over the
+    // sleeping ones where doing so changes nothing.
+    class Dynamics : public btDiscreteDynamicsWorld {
+      public:
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
-    void SyncCollider(Collider& collider);
-    void SyncBody(Rigidbody& body);
+      protected:
+        void predictUnconstraintMotion(btScalar timeStep) override;
+        void saveKinematicState(btScalar timeStep) override;
+    };
+
+    static PairKey Key(const Collider& a, const Collider& b);
+    static void ApplySettings(Rigidbody& body, const Rules& rules);
+    // Whether a sync would find nothing to do for a collider (at this version of its transform) or
+    // for a body's settings.
+    bool AsChecked(const Collider& collider, uint64_t version, uint32_t rules) const;
+    static bool AsApplied(const Rigidbody& body, const Rules& rules);
+    static void UpdateMass(Rigidbody& body);
+    static void ListPending(Rigidbody& body);
+
+    void SyncCollider(Collider& collider, uint64_t version, uint32_t rules);
+    static void Unbuild(Collider& collider);
+    static void RecheckColliders(const GameObject& g);
+    void SyncBody(Rigidbody& body, const Rules& rules);
     void PlaceCollider(Collider& collider);
     void PlaceBody(Rigidbody& body);
     void Teleport(Rigidbody& body, const Pose& pose);
@@ -182,27 +274,55 @@ class PhysicsWorld {
     void RemoveFromWorld(Rigidbody& body);
     void ResetShape(Rigidbody& body);
     void ApplyDrag(float dt);
+    void TickParked(float dt);
     void WriteBack();
+    // Writes a world pose into a transform exactly as SetPosition and SetRotation would, and returns
+    // the world pose it then has (what position() and rotation() would say).
+    Pose WritePose(Transform& t, const Pose& pose);
     void FindEnters();
     void DeliverEnters();
     bool IsOn(const Ref<Collider>& collider) const;
+    // The colliders a trigger touches now (see Collider), from a contact test or from the last one.
+    const std::vector<Collider*>& Touching(ColliderBinding& trigger);
     static bool MayTouch(const Collider& a, const Collider& b);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> bullet;
+    std::unique_ptr<Dynamics> bullet;
     ContactFilter contactFilter;
 
     std::vector<Collider*> colliders;  // switched on, in the order they were
+    std::vector<Collider*> loose;      // those that stand alone in the Bullet world, in the same order
     std::vector<Rigidbody*> bodies;
-    std::vector<PairKey> touching;  // sorted: trigger pairs touching after the last step
+    std::vector<Rigidbody*> moving;    // in the Bullet world, dynamic and not parked; in no order
+    std::vector<Rigidbody*> pending;   // teleported or with a pending move, for the write-back
+    std::vector<Rigidbody*> ticking;   // parked bodies that are awake
+    uint64_t shapesVersion = 1;        // moves on when any shape is built or changed
+    uint64_t bodiesSwitchedOn = 0;     // gives each body its `order`
+    uint64_t collidersSwitchedOn = 0;  // and each collider
+    uint64_t pass = 0;                 // the Transform version pass of the sync or step under way
+    std::vector<PairKey> touching;     // sorted: trigger pairs touching after the last step
     // Scratch, kept to save allocations.
     std::vector<PairKey> touchingNow;
     std::vector<Enter> enters;
     std::vector<Collider*> found;
-    std::vector<std::pair<int, Rigidbody*>> writeOrder;
+    std::vector<ColliderBinding::Near> near;
+    struct Write {
+        int depth;
+        uint64_t order;  // the body's, so that equal depths keep the order of `bodies`
+        Rigidbody* body;
+    };
+    std::vector<Write> writeOrder;
+    struct ParentFrame {  // the last parent WritePose worked out, at its world version
+        const Transform* parent = nullptr;
+        uint64_t version = 0;
+        glm::mat4 toWorld{1.0f};
+        glm::mat4 toLocal{1.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    ParentFrame frame;
 };
 
 }  // namespace engine

@@ -44,7 +44,7 @@ void Rigidbody::SetVelocity(glm::vec3 unitsPerSecond) {
     ApplySettings();
     btRigidBody& rb = *binding->body;
     rb.setLinearVelocity(ToBullet(unitsPerSecond) * rb.getLinearFactor());
-    rb.activate(true);
+    PhysicsWorld::Wake(*this);
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
@@ -55,7 +55,7 @@ void Rigidbody::SetAngularVelocity(glm::vec3 radiansPerSecond) {
     ApplySettings();
     btRigidBody& rb = *binding->body;
     rb.setAngularVelocity(ToBullet(radiansPerSecond) * rb.getAngularFactor());
-    rb.activate(true);
+    PhysicsWorld::Wake(*this);
 }
 
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
@@ -77,7 +77,7 @@ void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
             rb.setLinearVelocity(rb.getLinearVelocity() + f * rb.getLinearFactor());
             break;
     }
-    if (!f.fuzzyZero()) rb.activate(true);
+    if (!f.fuzzyZero()) PhysicsWorld::Wake(*this);
 }
 
 void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
@@ -106,15 +106,17 @@ void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
             rb.setAngularVelocity(rb.getAngularVelocity() + t * rb.getAngularFactor());
             break;
     }
-    if (!t.fuzzyZero()) rb.activate(true);
+    if (!t.fuzzyZero()) PhysicsWorld::Wake(*this);
 }
 
 void Rigidbody::MovePosition(glm::vec3 worldPosition) {
     binding->movePosition = worldPosition;
+    PhysicsWorld::NoteMove(*this);
 }
 
 void Rigidbody::MoveRotation(glm::quat worldRotation) {
     binding->moveRotation = glm::normalize(worldRotation);
+    PhysicsWorld::NoteMove(*this);
 }
 
 glm::vec3 Rigidbody::position() const {
@@ -130,15 +132,19 @@ void Rigidbody::Sleep() {
     if (rb.getActivationState() == DISABLE_DEACTIVATION) return;  // kinematic bodies stay awake
     rb.setLinearVelocity(btVector3(0, 0, 0));
     rb.setAngularVelocity(btVector3(0, 0, 0));
-    rb.setActivationState(ISLAND_SLEEPING);
+    if (binding->parked)
+        binding->parkedState = ISLAND_SLEEPING;  // its sleep is kept apart from Bullet's
+    else
+        rb.setActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::WakeUp() {
-    binding->body->activate(true);
+    PhysicsWorld::Wake(*this);
 }
 
 bool Rigidbody::IsSleeping() const {
-    return binding->body->getActivationState() == ISLAND_SLEEPING;
+    const int state = binding->parked ? binding->parkedState : binding->body->getActivationState();
+    return state == ISLAND_SLEEPING;
 }
 
 }  // namespace engine

@@ -269,5 +269,105 @@ TEST_F(ColliderTriggerTest, AKnifeSweepingARowOfFrozenPiecesEntersEachOnceAndThr
     }
 }
 
+TEST_F(ColliderTriggerTest, AStillTriggerSeesEveryChangeNearItEvenAfterAllHasSlept) {
+    struct Case {
+        const char* name;
+        std::function<void(Collider& trigger, Collider& piece)> change;
+    };
+    // The piece starts just outside the trigger (a unit box at the origin), frozen; every change
+    // brings it in, or the trigger onto it.
+    const std::vector<Case> cases = {
+        {"piece moved in by its transform",
+         [](Collider&, Collider& p) { p.transform().localPosition.x = 0.5f; }},
+        {"piece's parent moved",
+         [](Collider&, Collider& p) { p.transform().parent()->localPosition.x = -1.0f; }},
+        {"piece grown",
+         [](Collider&, Collider& p) {
+             static_cast<BoxCollider&>(p).size = {2.5f, 1, 1};
+         }},
+        {"piece's centre moved",
+         [](Collider&, Collider& p) {
+             static_cast<BoxCollider&>(p).center = {-1, 0, 0};
+         }},
+        {"piece released and pushed in",
+         [](Collider&, Collider& p) {
+             Rigidbody& body = *p.attachedRigidbody();
+             body.constraints = RigidbodyConstraints::None;
+             body.useGravity = false;
+             body.SetVelocity({-5, 0, 0});  // in after six steps, and on through it for twenty
+         }},
+        {"trigger moved onto it", [](Collider& t, Collider&) { t.transform().localPosition.x = 1.0f; }},
+        {"trigger grown",
+         [](Collider& t, Collider&) {
+             static_cast<BoxCollider&>(t).size = {3.5f, 1, 1};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.Restart(kStep);
+        trace.clear();
+        Collider& trigger = Make("trigger", {0, 0, 0}, true);
+        GameObject& block = world.Create("block");
+        Collider& piece = Make("piece", {1.6f, 0, 0}, false, Body::Frozen);
+        piece.transform().SetParent(&block.transform());
+        world.StepSeconds(3.0);  // everything asleep, nothing changing
+        ASSERT_TRUE(piece.attachedRigidbody()->IsSleeping());
+        EXPECT_THAT(trace, IsEmpty());
+
+        c.change(trigger, piece);
+        world.Step(8);
+        EXPECT_THAT(trace, UnorderedElementsAre("trigger<piece", "piece<trigger"));
+        trace.clear();
+        world.Step(5);
+        EXPECT_THAT(trace, IsEmpty());  // and touching on, it enters no more
+    }
+}
+
+TEST_F(ColliderTriggerTest, AStillTriggerEntersAgainWhatLeftItAndCameBack) {
+    struct Case {
+        const char* name;
+        std::function<void(SphereCollider&gate, BoxCollider&piece)> out, in;
+    };
+    // The piece's corner dips into the ball-shaped gate; apart, their bounding boxes still meet in
+    // the two cases of shrinking, so only the shapes tell.
+    const std::vector<Case> cases = {
+        {"piece moved away",
+         [](SphereCollider&, BoxCollider& p) {
+             p.transform().localPosition = {3, 3, 0};
+         },
+         [](SphereCollider&, BoxCollider& p) {
+             p.transform().localPosition = {0.8f, 0.8f, 0};
+         }},
+        {"gate shrunk off the piece", [](SphereCollider& g, BoxCollider&) { g.radius = 0.4f; },
+         [](SphereCollider& g, BoxCollider&) { g.radius = 0.5f; }},
+        {"piece shrunk off the gate",
+         [](SphereCollider&, BoxCollider& p) {
+             p.size = {0.8f, 0.8f, 0.8f};
+         },
+         [](SphereCollider&, BoxCollider& p) {
+             p.size = {1, 1, 1};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.Restart(kStep);
+        trace.clear();
+        SphereCollider& gate = Make<SphereCollider>("gate", {0, 0, 0}, true);
+        BoxCollider& piece = Make("piece", {0.8f, 0.8f, 0}, false, Body::Frozen);
+        world.StepSeconds(3.0);
+        EXPECT_THAT(trace, UnorderedElementsAre("gate<piece", "piece<gate"));
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            trace.clear();
+            c.out(gate, piece);
+            world.Step(3);
+            EXPECT_THAT(trace, IsEmpty());
+            c.in(gate, piece);
+            world.Step(3);
+            EXPECT_THAT(trace, UnorderedElementsAre("gate<piece", "piece<gate"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
