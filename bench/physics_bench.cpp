@@ -13,6 +13,8 @@
 //   BM_HeavyLevelIdle         the same level with the player standing still: all frozen, nothing moves
 //   BM_HeavyLevelRunKeepAll   the run with blocks that never remove themselves: every thrown piece
 //                             stays in the simulation, falling past the track (a stress case)
+//   BM_FrameLoopOnly          the idle level's objects with a plain component in place of every
+//                             collider and body: what the frame loop costs without any physics
 //
 // Counters: us_per_frame (mean over the run), realtime_x (game seconds simulated per wall second),
 // worst_frame_us, released (pieces thrown; 768 in a full run), awake_bodies (pieces awake, the mean of
@@ -241,9 +243,9 @@ void RunLevel(benchmark::State& state, float knifeSpeed, bool removeBlocks) {
             worstSeconds = std::max(worstSeconds, seconds);
             if (i % 10 == 0) {
                 ++samples;
-                awake += std::count_if(level.pieces.begin(), level.pieces.end(), [](const Ref<Rigidbody>& body) {
-                    return body && !body->IsSleeping();
-                });
+                awake +=
+                    std::count_if(level.pieces.begin(), level.pieces.end(),
+                                  [](const Ref<Rigidbody>& body) { return body && !body->IsSleeping(); });
             }
         }
         allocated += allocations.load() - allocationsBefore;
@@ -260,6 +262,45 @@ void RunLevel(benchmark::State& state, float knifeSpeed, bool removeBlocks) {
     state.counters["awake_bodies"] = static_cast<double>(awake) / static_cast<double>(samples);
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
 }
+
+// Stands in for a collider or a body: a component with no hooks of its own.
+class Placeholder : public Behaviour {};
+
+void BM_FrameLoopOnly(benchmark::State& state) {
+    double totalSeconds = 0.0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        World world;
+        GameObject& root = world.CreateGameObject("Level");
+        for (int i = 0; i < 11; ++i)
+            Child(world, root.transform(), "Static", {0, 0, static_cast<float>(i)})
+                .AddComponent<Placeholder>();
+        GameObject& player = world.CreateGameObject("Player");
+        player.AddComponent<Placeholder>();
+        player.AddComponent<Runner>();
+        Child(world, player.transform(), "Knife", {0, 2, 0}).AddComponent<Placeholder>();
+        for (int b = 0; b < kBlocks; ++b) {
+            GameObject& block = Child(world, root.transform(), "Block", {0, 0, static_cast<float>(b) * 8.0f});
+            for (int p = 0; p < 32; ++p) {
+                GameObject& piece = Child(world, block.transform(), "Piece", {0, 0, 0});
+                piece.AddComponent<Placeholder>();
+                piece.AddComponent<Placeholder>();
+            }
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i)
+            world.Step(kFrame);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        totalSeconds += seconds;
+        frames += kFrames;
+    }
+    const double perFrame = totalSeconds / static_cast<double>(frames);
+    state.counters["us_per_frame"] = perFrame * 1e6;
+    state.counters["realtime_x"] = kFrame / perFrame;
+}
+BENCHMARK(BM_FrameLoopOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_HeavyLevelRun(benchmark::State& state) {
     RunLevel(state, kKnifeSpeed, true);
