@@ -269,6 +269,7 @@ class Placeholder : public Behaviour {};
 void BM_FrameLoopOnly(benchmark::State& state) {
     double totalSeconds = 0.0;
     int64_t frames = 0;
+    int64_t allocated = 0;
     for (auto _ : state) {
         World world;
         GameObject& root = world.CreateGameObject("Level");
@@ -287,9 +288,11 @@ void BM_FrameLoopOnly(benchmark::State& state) {
                 piece.AddComponent<Placeholder>();
             }
         }
+        const int64_t allocationsBefore = allocations.load();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kFrames; ++i)
             world.Step(kFrame);
+        allocated += allocations.load() - allocationsBefore;
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
@@ -299,6 +302,7 @@ void BM_FrameLoopOnly(benchmark::State& state) {
     const double perFrame = totalSeconds / static_cast<double>(frames);
     state.counters["us_per_frame"] = perFrame * 1e6;
     state.counters["realtime_x"] = kFrame / perFrame;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FrameLoopOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -890,7 +890,8 @@ void PhysicsWorld::FindEnters() {
 const std::vector<Collider*>& PhysicsWorld::Touching(ColliderBinding& c) {
     // A contact test gives the same answer as long as the trigger and everything its bounds meet stay
     // exactly as they were (the same objects, shapes and poses): then the last answer stands.
-    ColliderBinding::TouchMemo& memo = c.memo;
+    if (!c.memo) c.memo = std::make_unique<ColliderBinding::TouchMemo>();
+    ColliderBinding::TouchMemo& memo = *c.memo;
     const btTransform& pose = c.object->getWorldTransform();
     if (memo.pose == pose && memo.shapes == shapesVersion) {
         btVector3 min, max;

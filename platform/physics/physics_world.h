@@ -12,10 +12,10 @@
 //      step enter; both objects get OnTriggerEnter with the other's collider.
 //
 // Bullet layout: a collider without a rigid body, and every trigger, is a collision object of its
-// own; the other colliders are children of their body's compound shape. (Keep the compound even for
-// a body of one shape: Bullet's contact tests pick their algorithm by the shape they meet, and a
-// compound's child is tested with the contact algorithms, not with the closest-point ones.) Trigger objects
-// take no part in Bullet's own contact pairs: each trigger runs a contact test of its own shape per step.
+// own; the other colliders are children of their body's compound shape (a compound even for a body
+// of one shape: Bullet's contact tests pick their algorithm by the shapes they meet, and test a
+// compound's children with other algorithms than a bare shape). Trigger objects take no part in
+// Bullet's own contact pairs: each trigger runs a contact test of its own shape per step.
 //
 // What keeps a step cheap when most of a level stands still:
 //   - A body frozen on every axis (not kinematic, constraints FreezeAll) is "parked": Bullet holds it
@@ -30,6 +30,8 @@
 //   - Each collider and body remembers the transform version (Transform::worldVersion) it was last
 //     built and placed from; an unchanged version skips the pose and the hierarchy walks.
 //   - Write-back only visits bodies that Bullet moved or that were placed since the last one.
+//   - A trigger whose pose, shape and surroundings (everything its bounds meet, with their shapes and
+//     poses) are exactly as at its last contact test keeps that test's answer.
 #pragma once
 
 #include <cstdint>
@@ -138,7 +140,7 @@ struct ColliderBinding {
         std::vector<Near> near;
         std::vector<Collider*> found;
     };
-    TouchMemo memo;
+    std::unique_ptr<TouchMemo> memo;  // made for triggers only
 };
 
 struct RigidbodyBinding {

@@ -16,7 +16,11 @@
 // The body takes part while it is enabled and its object is active; a disabled Rigidbody counts as
 // absent (its colliders become static). Bodies that come to rest fall asleep (they stop being
 // simulated until something touches or pushes them); forces, impulses and velocity changes wake
-// them. Units: world units, seconds, kilograms, radians for angular velocity.
+// them. A body frozen on every axis (and not kinematic) is at rest by its nature: it falls asleep two
+// seconds after whatever last woke it (being switched on, a call above, a move of its transform, a
+// change to its settings, a neighbour switched off), whatever touches it meanwhile, and a body that
+// moves onto it or rests on it is simulated against it all the same. Units: world units, seconds,
+// kilograms, radians for angular velocity.
 #pragma once
 
 #include <cstdint>

@@ -56,8 +56,8 @@ class Transform final : public Object {
     /// A number that stays the same for as long as the world pose, the world scale and the chain of
     /// parents stay the same: it moves on when a local field of this transform or of an ancestor, or
     /// a parent, differs from what the previous call saw. Writing the very value a field holds keeps
-    /// it (0 and -0 differ here); a NaN field moves it on every call. No two transforms ever hand out the
-    /// same number. Costs a comparison of the local fields up the parent chain.
+    /// it (0 and -0 differ here); a NaN field moves it on every call. No two transforms ever hand out
+    /// the same number. Costs a comparison of the local fields up the parent chain.
     uint64_t worldVersion() const { return worldVersion(0); }
     /// The same for asking about many transforms in a row: within one pass (a number from
     /// BeginVersionPass) a transform compares its fields only the first time it or a descendant

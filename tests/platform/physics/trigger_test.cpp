@@ -277,11 +277,18 @@ TEST_F(ColliderTriggerTest, AStillTriggerSeesEveryChangeNearItEvenAfterAllHasSle
     // The piece starts just outside the trigger (a unit box at the origin), frozen; every change
     // brings it in, or the trigger onto it.
     const std::vector<Case> cases = {
-        {"piece moved in by its transform", [](Collider&, Collider& p) { p.transform().localPosition.x = 0.5f; }},
+        {"piece moved in by its transform",
+         [](Collider&, Collider& p) { p.transform().localPosition.x = 0.5f; }},
         {"piece's parent moved",
          [](Collider&, Collider& p) { p.transform().parent()->localPosition.x = -1.0f; }},
-        {"piece grown", [](Collider&, Collider& p) { static_cast<BoxCollider&>(p).size = {2.5f, 1, 1}; }},
-        {"piece's centre moved", [](Collider&, Collider& p) { static_cast<BoxCollider&>(p).center = {-1, 0, 0}; }},
+        {"piece grown",
+         [](Collider&, Collider& p) {
+             static_cast<BoxCollider&>(p).size = {2.5f, 1, 1};
+         }},
+        {"piece's centre moved",
+         [](Collider&, Collider& p) {
+             static_cast<BoxCollider&>(p).center = {-1, 0, 0};
+         }},
         {"piece released and pushed in",
          [](Collider&, Collider& p) {
              Rigidbody& body = *p.attachedRigidbody();
@@ -290,7 +297,10 @@ TEST_F(ColliderTriggerTest, AStillTriggerSeesEveryChangeNearItEvenAfterAllHasSle
              body.SetVelocity({-5, 0, 0});  // in after six steps, and on through it for twenty
          }},
         {"trigger moved onto it", [](Collider& t, Collider&) { t.transform().localPosition.x = 1.0f; }},
-        {"trigger grown", [](Collider& t, Collider&) { static_cast<BoxCollider&>(t).size = {3.5f, 1, 1}; }},
+        {"trigger grown",
+         [](Collider& t, Collider&) {
+             static_cast<BoxCollider&>(t).size = {3.5f, 1, 1};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,17 +326,27 @@ TEST_F(ColliderTriggerTest, AStillTriggerSeesEveryChangeNearItEvenAfterAllHasSle
 TEST_F(ColliderTriggerTest, AStillTriggerEntersAgainWhatLeftItAndCameBack) {
     struct Case {
         const char* name;
-        std::function<void(SphereCollider& gate, BoxCollider& piece)> out, in;
+        std::function<void(SphereCollider&gate, BoxCollider&piece)> out, in;
     };
     // The piece's corner dips into the ball-shaped gate; apart, their bounding boxes still meet in
     // the two cases of shrinking, so only the shapes tell.
     const std::vector<Case> cases = {
-        {"piece moved away", [](SphereCollider&, BoxCollider& p) { p.transform().localPosition = {3, 3, 0}; },
-         [](SphereCollider&, BoxCollider& p) { p.transform().localPosition = {0.8f, 0.8f, 0}; }},
+        {"piece moved away",
+         [](SphereCollider&, BoxCollider& p) {
+             p.transform().localPosition = {3, 3, 0};
+         },
+         [](SphereCollider&, BoxCollider& p) {
+             p.transform().localPosition = {0.8f, 0.8f, 0};
+         }},
         {"gate shrunk off the piece", [](SphereCollider& g, BoxCollider&) { g.radius = 0.4f; },
          [](SphereCollider& g, BoxCollider&) { g.radius = 0.5f; }},
-        {"piece shrunk off the gate", [](SphereCollider&, BoxCollider& p) { p.size = {0.8f, 0.8f, 0.8f}; },
-         [](SphereCollider&, BoxCollider& p) { p.size = {1, 1, 1}; }},
+        {"piece shrunk off the gate",
+         [](SphereCollider&, BoxCollider& p) {
+             p.size = {0.8f, 0.8f, 0.8f};
+         },
+         [](SphereCollider&, BoxCollider& p) {
+             p.size = {1, 1, 1};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
