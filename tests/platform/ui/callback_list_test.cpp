@@ -1,5 +1,6 @@
 #include "platform/ui/callback_list.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -45,19 +45,14 @@ class UiEventSystemTest : public ::testing::Test {
 };
 
 TEST_F(UiEventSystemTest, AButtonClicksOnPressAndReleaseOverItAsAFingerWould) {
-    using Gesture = std::function<void()>;
-    auto press = [this](glm::vec2 at) -> Gesture {
-        return [this, at] {
-            world.Down(at);
-            world.Step();
-        };
+    auto press = [this](glm::vec2 at) {
+        world.Down(at);
+        world.Step();
     };
-    auto releaseAt = [this](glm::vec2 at) -> Gesture {
-        return [this, at] {
-            InputFeed::PointerMove(at);
-            world.Up();
-            world.Step();
-        };
+    auto releaseAt = [this](glm::vec2 at) {
+        InputFeed::PointerMove(at);
+        world.Up();
+        world.Step();
     };
     struct Case {
         std::string name;
@@ -83,10 +78,10 @@ TEST_F(UiEventSystemTest, AButtonClicksOnPressAndReleaseOverItAsAFingerWould) {
         world.Restart();
         Build();
         if (c.change && !c.whileHeld) c.change();
-        press(c.pressAt)();
+        press(c.pressAt);
         if (c.change && c.whileHeld) c.change();
         world.Step(3);  // held a while
-        releaseAt(c.releaseAt)();
+        releaseAt(c.releaseAt);
         EXPECT_EQ(clicks, c.clicks);
     }
     // A tap within one frame is a press and a release; a press alone is not a click.
@@ -95,12 +90,12 @@ TEST_F(UiEventSystemTest, AButtonClicksOnPressAndReleaseOverItAsAFingerWould) {
     world.Tap(kOnButton);
     world.Step();
     EXPECT_EQ(clicks, 1);
-    press(kOnButton)();
+    press(kOnButton);
     world.Step(10);
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(UiEventSystemTest, TheTopmostElementTakesThePressEvenWithoutAButton) {
+TEST_F(UiEventSystemTest, TheTopmostElementTakesThePressWhetherItIsAButtonOrNot) {
     Image& pause = MakeElement<Image>("Pause", canvas, kOnButton, {100, 100});
     int pauses = 0;
     pause.gameObject().AddComponent<Button>().onClick.AddListener([&] { ++pauses; });

@@ -1,5 +1,7 @@
 #include "platform/vcam/camera_brain.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,8 +47,8 @@ class CameraBrainTest : public ::testing::Test {
 TEST_F(CameraBrainTest, TheHighestPriorityActiveCameraWinsAndTiesGoToTheLastActivated) {
     struct Case {
         std::string name;
-        std::vector<std::string>
-            steps;         // "+X" activates camera X, "-X" deactivates it, "X=p" sets its priority
+        // "+X" activates camera X, "-X" deactivates it, "X=p" sets its priority, "X.off" disables it.
+        std::vector<std::string> steps;
         std::string live;  // "" for none
     };
     const std::vector<Case> cases = {

@@ -1,5 +1,7 @@
 #include "platform/vcam/impulse_source.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "platform/vcam/virtual_camera.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
