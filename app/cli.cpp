@@ -21,18 +21,103 @@ bool ParseUnsigned(const std::string& text, unsigned long long& out) {
     return errno == 0 && end == text.c_str() + text.size();
 }
 
+// "WxH", each from 16 to 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    unsigned long long w = 0, h = 0;
+    if (!ParseUnsigned(text.substr(0, x), w) || !ParseUnsigned(text.substr(x + 1), h)) return false;
+    if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+std::optional<CommandLine> ParseShot(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    line.command = CommandLine::Command::Shot;
+    ShotOptions& shot = line.shot;
+    bool haveOut = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            line.command = CommandLine::Command::Help;
+            return line;
+        }
+        if (arg == "--autoplay") {
+            shot.autoplay = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = arg.rfind("--", 0) == 0
+                        ? arg + " needs a value; see 'sudsy --help'"
+                        : "unknown shot option '" + arg + "'; run 'sudsy --help' for the options";
+            return std::nullopt;
+        }
+        const std::string& v = args[++i];
+        unsigned long long n = 0;
+        if (arg == "--level") {
+            if (!ParseUnsigned(v, n) || n < 1 || n > 1000000) {
+                error = "--level takes a whole number from 1 (got '" + v + "')";
+                return std::nullopt;
+            }
+            shot.level = static_cast<int>(n);
+        } else if (arg == "--at") {
+            if (!ParseNumber(v, shot.at) || shot.at < 0 || shot.at > 3600) {
+                error = "--at takes a game time in seconds from 0 to 3600 (got '" + v + "')";
+                return std::nullopt;
+            }
+        } else if (arg == "--size") {
+            if (!ParseSize(v, shot.width, shot.height)) {
+                error =
+                    "--size takes WIDTHxHEIGHT in pixels, each 16 to 8192, like 720x1280 (got '" + v + "')";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!ParseUnsigned(v, shot.seed)) {
+                error = "--seed takes a whole number, 0 or more (got '" + v + "')";
+                return std::nullopt;
+            }
+        } else if (arg == "--out") {
+            shot.out = v;
+            haveOut = true;
+        } else if (arg == "--input") {
+            shot.input = v;
+        } else if (arg == "--content") {
+            shot.content = v;
+        } else if (arg == "--prefs") {
+            shot.prefs = v;
+        } else {
+            error = "unknown shot option '" + arg + "'; run 'sudsy --help' for the options";
+            return std::nullopt;
+        }
+    }
+    if (!haveOut || shot.out.empty()) {
+        error = "'sudsy shot' needs --out FILE.png for the picture";
+        return std::nullopt;
+    }
+    if (shot.autoplay && !shot.input.empty()) {
+        error = "--autoplay and --input both drive the finger; give one of them";
+        return std::nullopt;
+    }
+    return line;
+}
+
 }  // namespace
 
 const char* UsageText() {
     return "usage: sudsy [--help] [--version]\n"
            "       sudsy play --headless [--scene FILE] [--seconds S] [--seed N] [--prefs FILE] [--content "
            "DIR]\n"
+           "       sudsy shot --level N [--input FILE | --autoplay] --at T --out FILE.png [--size WxH]\n"
            "\n"
            "Sudsy: hold to lower the knife, cut the soap, mind the walls.\n"
            "\n"
            "commands:\n"
            "  (none)              open the game window\n"
            "  play --headless     run the game without a window, with a fixed 1/60 s frame\n"
+           "  shot                play level N to game time T and write that frame as a PNG (no display "
+           "needed)\n"
            "\n"
            "play options:\n"
            "  --level N           start at level N (stores LevelProgress = N first)\n"
@@ -47,12 +132,23 @@ const char* UsageText() {
            "  --prefs FILE        keep the settings in FILE instead of the user's data folder\n"
            "  --content DIR       read content from DIR instead of the built-in content folder\n"
            "\n"
+           "shot options:\n"
+           "  --level N           the level to play (default 1)\n"
+           "  --input FILE        pointer script, as for play; or --autoplay to let the bot play\n"
+           "  --at T              game seconds to run before the frame is taken (default 0)\n"
+           "  --out FILE.png      where to write the picture (required)\n"
+           "  --size WxH          picture size in pixels (default 720x1280)\n"
+           "  --seed N            seed of the random numbers (default 1)\n"
+           "\n"
+           "window: the left mouse button or Space is the finger, Esc quits.\n"
+           "\n"
            "options:\n"
            "  --help              show this help and exit\n"
            "  --version           print the version and exit\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    if (!args.empty() && args[0] == "shot") return ParseShot(args, error);
     CommandLine line;
     size_t i = 0;
     if (!args.empty() && args[0] == "play") {

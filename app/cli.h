@@ -31,9 +31,32 @@ struct PlayOptions {
     std::string trace;
 };
 
+struct ShotOptions {
+    /// Level to play ("LevelProgress" is stored as this first).
+    int level = 1;
+    /// Pointer script file; empty: none.
+    std::string input;
+    /// Let the bot play.
+    bool autoplay = false;
+    /// Game seconds to run before the frame is taken.
+    double at = 0.0;
+    /// The PNG to write.
+    std::string out;
+    /// Picture size in pixels.
+    int width = 720;
+    int height = 1280;
+    /// Seed of the shared random numbers (a shot repeats exactly).
+    unsigned long long seed = 1;
+    /// Content folder; empty: the built-in content.
+    std::string content;
+    /// Settings file; empty: a scratch file removed afterwards.
+    std::string prefs;
+};
+
 struct CommandLine {
-    enum class Command { Window, Play, Help, Version } command = Command::Window;
+    enum class Command { Window, Play, Shot, Help, Version } command = Command::Window;
     PlayOptions play;
+    ShotOptions shot;
 };
 
 /// Parses argv; on a mistake returns nothing and sets `error` to a one-line message saying how to fix it.

@@ -1,11 +1,13 @@
-// sudsy: the game's executable. Hosts and the command line live here.
+// sudsy: the game's executable: the window, the headless player and the shot command.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/cli.h"
 #include "app/play.h"
+#include "app/shot.h"
 #include "app/version.h"
+#include "app/window_host.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -24,10 +26,10 @@ int main(int argc, char** argv) {
             return 0;
         case CommandLine::Command::Play:
             return RunHeadlessPlay(line->play);
+        case CommandLine::Command::Shot:
+            return RunShot(line->shot);
         case CommandLine::Command::Window:
             break;
     }
-    // The window host arrives with the renderer; until then say what can be run.
-    std::printf("sudsy %s: the game window is not built yet; try 'sudsy play --headless'\n", SUDSY_VERSION);
-    return 0;
+    return RunWindowHost(line->play);
 }

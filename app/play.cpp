@@ -8,6 +8,7 @@
 #include "app/autoplay.h"
 #include "app/input_script.h"
 #include "app/run_recorder.h"
+#include "app/session.h"
 #include "core/event_bus.h"
 #include "game/flow/score_manager.h"
 #include "game/game_components.h"
@@ -67,20 +68,7 @@ void RegisterBuiltInComponents() {
 }
 
 int RunHeadlessPlay(const PlayOptions& options, nlohmann::ordered_json* summary) {
-    RegisterBuiltInComponents();
-    // Each run starts as a fresh process would, also when one process runs several.
-    engine::SceneManager::Reset();
-    LeanEventBus::Reset();
-    engine::TweenEngine::Reset();
-    engine::Analytics::Clear();
-    if (!options.content.empty()) engine::ContentRoot::Set(options.content);
-    if (!options.prefs.empty()) engine::Prefs::SetFile(options.prefs);
-    if (options.seed) engine::Random::InitState(*options.seed);
-    if (!engine::SceneManager::ReadBuildList(options.flow == "templates" ? "build_templates.json"
-                                                                         : "build.json"))
-        return 1;
-    if (options.level) engine::Prefs::SetInt("LevelProgress", *options.level);
-    if (!engine::LoadAssetLibrary("assets.json").ok()) return 1;
+    if (PrepareSession(options) != 0) return 1;
 
     TraceFile trace;
     if (options.trace == "-") {

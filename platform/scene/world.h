@@ -78,6 +78,14 @@ class World {
         return nullptr;
     }
 
+    /// Appends every live component of type T on an object active in the hierarchy to `out`, in
+    /// creation order (one pass; what a renderer collects each frame).
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out) const {
+        for (Component* c : componentList)
+            if (auto* match = dynamic_cast<T*>(c); match && IsFindable(*c)) out.push_back(match);
+    }
+
     /// Root objects (no parent) in creation order.
     std::vector<GameObject*> RootObjects() const;
 

@@ -1,0 +1,65 @@
+#include "app/session.h"
+
+#include "app/play.h"
+#include "core/event_bus.h"
+#include "platform/analytics/analytics.h"
+#include "platform/base/random.h"
+#include "platform/camera/screen.h"
+#include "platform/content/asset_library.h"
+#include "platform/content/content_root.h"
+#include "platform/content/scene_manager.h"
+#include "platform/input/input.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/world.h"
+#include "platform/tween/tween_engine.h"
+
+int PrepareSession(const PlayOptions& options) {
+    RegisterBuiltInComponents();
+    // Each run starts as a fresh process would, also when one process runs several.
+    engine::SceneManager::Reset();
+    LeanEventBus::Reset();
+    engine::TweenEngine::Reset();
+    engine::Analytics::Clear();
+    if (!options.content.empty()) engine::ContentRoot::Set(options.content);
+    if (!options.prefs.empty()) engine::Prefs::SetFile(options.prefs);
+    if (options.seed) engine::Random::InitState(*options.seed);
+    if (!engine::SceneManager::ReadBuildList(options.flow == "templates" ? "build_templates.json"
+                                                                         : "build.json"))
+        return 1;
+    if (options.level) engine::Prefs::SetInt("LevelProgress", *options.level);
+    if (!engine::LoadAssetLibrary("assets.json").ok()) return 1;
+    return 0;
+}
+
+GameSession::GameSession() = default;
+GameSession::~GameSession() = default;
+
+bool GameSession::Start(const PlayOptions& options) {
+    if (PrepareSession(options) != 0) return false;
+    gameWorld = std::make_unique<engine::World>();
+    return engine::SceneManager::LoadScene(0);
+}
+
+void GameSession::SetScreenSize(int width, int height) {
+    if (width >= 1 && height >= 1) engine::Screen::SetResolution(width, height);
+}
+
+void GameSession::PointerMove(glm::vec2 position) {
+    engine::InputFeed::PointerMove(position);
+}
+
+void GameSession::PointerDown() {
+    engine::InputFeed::PointerDown();
+}
+
+void GameSession::PointerUp() {
+    engine::InputFeed::PointerUp();
+}
+
+void GameSession::Step(float realDelta) {
+    gameWorld->Step(realDelta);
+}
+
+void GameSession::SetRenderer(std::function<void()> render) {
+    gameWorld->SetRenderer(std::move(render));
+}

@@ -1,0 +1,53 @@
+// The game session: what every host does to start the built-in game and run it frame by frame.
+//
+// PrepareSession makes the process as fresh as a new one (bus, tweens, scenes, reports) and
+// reads the content the options name: the component types, the build list, the settings file
+// and the asset library. The headless player, the shot command and GameSession all start this way.
+//
+// GameSession is the live game for a host that has a real clock and a real finger (the desktop
+// window, the browser page): it owns the world, takes the host's input as it arrives and steps
+// one frame at the real delta when the host's loop asks. It knows nothing of windows, so the web
+// build drives the same Step from the browser's main loop and feeds touches itself.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "app/cli.h"
+
+namespace engine {
+class World;
+}
+
+/// Resets the process-wide game state and loads the content `options` name. Returns 0 when ready,
+/// 1 when content was refused (the log says why).
+int PrepareSession(const PlayOptions& options);
+
+class GameSession {
+  public:
+    GameSession();
+    ~GameSession();
+
+    /// Prepares the content and loads the start-up scene (build index 0); false when refused.
+    bool Start(const PlayOptions& options);
+
+    /// The drawable size in pixels, for the camera's aspect, the canvas and pointer positions.
+    void SetScreenSize(int width, int height);
+
+    /// The finger, in screen pixels from the bottom-left corner (y up).
+    void PointerMove(glm::vec2 position);
+    void PointerDown();
+    void PointerUp();
+
+    /// Runs one frame of `realDelta` seconds; the renderer (if set) draws inside it.
+    void Step(float realDelta);
+    /// Draws the frame as its render phase; called once per Step, after LateUpdate.
+    void SetRenderer(std::function<void()> render);
+
+    engine::World& world() { return *gameWorld; }
+
+  private:
+    std::unique_ptr<engine::World> gameWorld;
+};

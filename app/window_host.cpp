@@ -1,0 +1,195 @@
+#include "app/window_host.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include "app/game_frame.h"
+#include "app/session.h"
+#include "platform/gfx/gl.h"
+
+namespace {
+
+constexpr int kStartWidth = 432;
+constexpr int kStartHeight = 768;
+constexpr float kAspect = 9.0f / 16.0f;
+// Longer frames (a dragged window, a breakpoint) count as this much, so the game never leaps.
+constexpr double kLongestFrame = 0.1;
+
+struct Viewport {
+    int x = 0, y = 0, width = 1, height = 1;
+};
+
+// The largest 9:16 rectangle centred in the framebuffer.
+Viewport Fit(int framebufferWidth, int framebufferHeight) {
+    Viewport v;
+    v.width = std::max(1, std::min(framebufferWidth, static_cast<int>(framebufferHeight * kAspect + 0.5f)));
+    v.height = std::max(1, std::min(framebufferHeight, static_cast<int>(v.width / kAspect + 0.5f)));
+    v.x = (framebufferWidth - v.width) / 2;
+    v.y = (framebufferHeight - v.height) / 2;
+    return v;
+}
+
+struct HostState {
+    GameSession* session = nullptr;
+    Viewport viewport;
+    bool mouseHeld = false;
+    bool spaceHeld = false;
+};
+
+// Window coordinates (top-left origin, screen units) to the game's pixels (bottom-left, y up).
+void FeedCursor(GLFWwindow* window, HostState& state, double x, double y) {
+    int windowWidth = 1, windowHeight = 1, fbWidth = 1, fbHeight = 1;
+    glfwGetWindowSize(window, &windowWidth, &windowHeight);
+    glfwGetFramebufferSize(window, &fbWidth, &fbHeight);
+    const double sx = static_cast<double>(fbWidth) / std::max(windowWidth, 1);
+    const double sy = static_cast<double>(fbHeight) / std::max(windowHeight, 1);
+    const double px = x * sx - state.viewport.x;
+    const double py = (windowHeight - y) * sy - state.viewport.y;
+    state.session->PointerMove(glm::vec2(static_cast<float>(px), static_cast<float>(py)));
+}
+
+void SetFinger(HostState& state, bool wasDown) {
+    const bool down = state.mouseHeld || state.spaceHeld;
+    if (down && !wasDown) state.session->PointerDown();
+    if (!down && wasDown) state.session->PointerUp();
+}
+
+GLFWwindow* OpenWindow(bool visible) {
+    glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    GLFWwindow* window = glfwCreateWindow(kStartWidth, kStartHeight, "Sudsy", nullptr, nullptr);
+    if (window == nullptr) {
+        glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_NATIVE_CONTEXT_API);
+        window = glfwCreateWindow(kStartWidth, kStartHeight, "Sudsy", nullptr, nullptr);
+    }
+    if (window == nullptr) {
+        // No ES here: the same shaders run as GLSL 3.30 on a core context.
+        glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_API);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+        glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+        glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+        window = glfwCreateWindow(kStartWidth, kStartHeight, "Sudsy", nullptr, nullptr);
+    }
+    return window;
+}
+
+}  // namespace
+
+int RunWindowHost(const PlayOptions& options) {
+    if (!glfwInit()) {
+        std::fprintf(stderr,
+                     "sudsy: no display to open the game window on; run 'sudsy play --headless' "
+                     "(or 'sudsy shot') instead\n");
+        return 1;
+    }
+    GLFWwindow* window = OpenWindow(true);
+    if (window == nullptr) {
+        std::fprintf(stderr,
+                     "sudsy: the display offers neither OpenGL ES 3.0 nor GL 3.3; run 'sudsy play "
+                     "--headless' instead\n");
+        glfwTerminate();
+        return 1;
+    }
+    glfwMakeContextCurrent(window);
+    glfwSwapInterval(1);
+
+    int result = 0;
+    {
+        GameSession session;
+        HostState state;
+        state.session = &session;
+        GameFrame frame;
+        std::string error;
+        if (!frame.Load(&error)) {
+            std::fprintf(stderr, "sudsy: the renderer could not start: %s\n", error.c_str());
+            result = 1;
+        } else {
+            int fbWidth = 1, fbHeight = 1;
+            glfwGetFramebufferSize(window, &fbWidth, &fbHeight);
+            state.viewport = Fit(fbWidth, fbHeight);
+            session.SetScreenSize(state.viewport.width, state.viewport.height);
+            if (!session.Start(options)) {
+                result = 1;
+            } else {
+                glfwSetWindowUserPointer(window, &state);
+                glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int button, int action, int) {
+                    auto& s = *static_cast<HostState*>(glfwGetWindowUserPointer(w));
+                    if (button != GLFW_MOUSE_BUTTON_LEFT) return;
+                    double x = 0, y = 0;
+                    glfwGetCursorPos(w, &x, &y);
+                    FeedCursor(w, s, x, y);
+                    const bool wasDown = s.mouseHeld || s.spaceHeld;
+                    s.mouseHeld = action == GLFW_PRESS;
+                    SetFinger(s, wasDown);
+                });
+                glfwSetCursorPosCallback(window, [](GLFWwindow* w, double x, double y) {
+                    FeedCursor(w, *static_cast<HostState*>(glfwGetWindowUserPointer(w)), x, y);
+                });
+                glfwSetKeyCallback(window, [](GLFWwindow* w, int key, int, int action, int) {
+                    auto& s = *static_cast<HostState*>(glfwGetWindowUserPointer(w));
+                    if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS)
+                        glfwSetWindowShouldClose(w, GLFW_TRUE);
+                    if (key == GLFW_KEY_SPACE && action != GLFW_REPEAT) {
+                        const bool wasDown = s.mouseHeld || s.spaceHeld;
+                        s.spaceHeld = action == GLFW_PRESS;
+                        SetFinger(s, wasDown);
+                    }
+                });
+                session.SetRenderer([&] { frame.Draw(state.viewport.width, state.viewport.height); });
+
+                double previous = glfwGetTime();
+                while (!glfwWindowShouldClose(window)) {
+                    glfwPollEvents();
+                    glfwGetFramebufferSize(window, &fbWidth, &fbHeight);
+                    state.viewport = Fit(fbWidth, fbHeight);
+                    session.SetScreenSize(state.viewport.width, state.viewport.height);
+                    const double now = glfwGetTime();
+                    const double delta = std::min(now - previous, kLongestFrame);
+                    previous = now;
+                    session.Step(static_cast<float>(delta));
+                    // The bars, then the picture between them.
+                    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                    glViewport(0, 0, fbWidth, fbHeight);
+                    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+                    glClear(GL_COLOR_BUFFER_BIT);
+                    frame.target().BlitToScreen(state.viewport.x, state.viewport.y, state.viewport.width,
+                                                state.viewport.height);
+                    glfwSwapBuffers(window);
+                }
+            }
+        }
+    }
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    return result;
+}
+
+HiddenWindowContext::~HiddenWindowContext() {
+    if (window != nullptr) glfwDestroyWindow(static_cast<GLFWwindow*>(window));
+    glfwTerminate();
+}
+
+std::unique_ptr<HiddenWindowContext> HiddenWindowContext::Create(std::string* error) {
+    if (!glfwInit()) {
+        if (error != nullptr) *error = "no display either";
+        return nullptr;
+    }
+    std::unique_ptr<HiddenWindowContext> made(new HiddenWindowContext());
+    GLFWwindow* window = OpenWindow(false);
+    if (window == nullptr) {
+        if (error != nullptr) *error = "the display offers no usable GL context";
+        return nullptr;
+    }
+    made->window = window;
+    glfwMakeContextCurrent(window);
+    return made;
+}

@@ -1,0 +1,547 @@
+#include "platform/gfx/scene_renderer.h"
+
+#include <chrono>
+#include <cmath>
+#include <unordered_map>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/camera/camera.h"
+#include "platform/gfx/gl.h"
+#include "platform/gfx/gpu_meshes.h"
+#include "platform/gfx/overlay.h"
+#include "platform/gfx/shader_program.h"
+#include "platform/gfx/textures.h"
+#include "platform/particles/particle_system.h"
+#include "platform/particles/particle_system_renderer.h"
+#include "platform/render/assets.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+#include "platform/shapes/shapes.h"
+#include "platform/trails/line_renderer.h"
+#include "platform/trails/trail_renderer.h"
+
+namespace engine::gfx {
+
+namespace {
+
+// Sky at the top of the picture and at the horizon; the fog fades into the horizon colour.
+constexpr glm::vec3 kSkyTop(0.62f, 0.74f, 0.98f);
+constexpr glm::vec3 kSkyHorizon(1.0f, 0.86f, 0.9f);
+constexpr float kFogStart = 35.0f;
+constexpr float kFogEnd = 90.0f;
+// The key light comes from above, behind the camera's left shoulder.
+const glm::vec3 kLightDirection = glm::normalize(glm::vec3(0.45f, -0.85f, 0.35f));
+
+const char* kSkyVertex = R"(
+out vec2 vPos;
+void main() {
+    // One triangle that covers the screen.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vPos = p;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+const char* kSkyFragment = R"(
+in vec2 vPos;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec4 fragColor;
+void main() {
+    float t = smoothstep(-0.2, 1.0, vPos.y);
+    fragColor = vec4(mix(uHorizon, uTop, t), 1.0);
+}
+)";
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iEmission;
+layout(location = 9) in vec4 iUvTransform;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vEmission;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vUv = aUv * iUvTransform.xy + iUvTransform.zw;
+    vColor = iColor;
+    vEmission = iEmission;
+    gl_Position = uViewProjection * world;
+}
+)";
+const char* kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vEmission;
+uniform sampler2D uTexture;
+uniform float uLit;
+uniform vec3 uCameraPosition;
+uniform vec3 uLightDirection;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+    vec4 base = vColor * texture(uTexture, vUv);
+    vec3 color = base.rgb;
+    vec3 toCamera = uCameraPosition - vWorld;
+    if (uLit > 0.5) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 v = normalize(toCamera);
+        vec3 l = -uLightDirection;
+        // Light wraps round the edges, as it does through soap.
+        float wrap = 0.45;
+        float diffuse = max((dot(n, l) + wrap) / (1.0 + wrap), 0.0);
+        vec3 ambient = mix(vec3(0.62, 0.56, 0.70), vec3(1.0, 0.97, 1.0), n.y * 0.5 + 0.5);
+        float smoothness = vEmission.a;
+        vec3 h = normalize(l + v);
+        float gloss = mix(8.0, 90.0, smoothness);
+        float highlight = pow(max(dot(n, h), 0.0), gloss) * (0.15 + 0.6 * smoothness);
+        float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.3;
+        color = base.rgb * (ambient * 0.58 + vec3(1.0, 0.96, 0.9) * diffuse * 0.55)
+              + vec3(highlight) + rim * mix(base.rgb, vec3(1.0), 0.6) + vEmission.rgb;
+    }
+    float fog = smoothstep(uFog.x, uFog.y, length(toCamera));
+    fragColor = vec4(mix(color, uFogColor, fog), base.a);
+}
+)";
+
+const char* kEffectVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+const char* kEffectFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform float uSoft;
+out vec4 fragColor;
+void main() {
+    float alpha = vColor.a;
+    if (uSoft > 0.5) {
+        // Fades across the band and towards both of its ends.
+        float across = 1.0 - abs(vUv.y * 2.0 - 1.0);
+        float along = min(vUv.x, 1.0 - vUv.x) * 4.0;
+        alpha *= smoothstep(0.0, 0.8, across) * clamp(along, 0.0, 1.0);
+    }
+    if (alpha <= 0.002) discard;
+    fragColor = vec4(vColor.rgb, alpha);
+}
+)";
+
+struct Instance {
+    glm::mat4 model;
+    glm::vec4 color;
+    glm::vec4 emission;  // rgb emission, a smoothness
+    glm::vec4 uvTransform;
+};
+
+struct BatchKey {
+    const Mesh* mesh;
+    std::string texture;
+    bool lit;
+    bool transparent;
+    bool operator==(const BatchKey&) const = default;
+};
+
+struct BatchKeyHash {
+    size_t operator()(const BatchKey& k) const {
+        size_t h = std::hash<const void*>()(k.mesh);
+        h ^= std::hash<std::string>()(k.texture) + 0x9e3779b9 + (h << 6) + (h >> 2);
+        return h ^ (static_cast<size_t>(k.lit) << 1) ^ (static_cast<size_t>(k.transparent) << 2);
+    }
+};
+
+struct Batch {
+    BatchKey key;
+    std::shared_ptr<Mesh> mesh;
+    std::vector<Instance> instances;
+};
+
+glm::mat4 Projection(const Camera& camera, float aspect) {
+    const float f = 1.0f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float n = camera.nearClipPlane, d = camera.farClipPlane;
+    glm::mat4 m(0.0f);
+    m[0][0] = f / aspect;
+    m[1][1] = f;
+    m[2][2] = (d + n) / (d - n);
+    m[2][3] = 1.0f;
+    m[3][2] = -2.0f * d * n / (d - n);
+    return m;
+}
+
+bool IsUnlitShader(const std::string& shader) {
+    return shader == "Unlit" || shader == "Sprite" || shader == "Particle";
+}
+
+}  // namespace
+
+struct SceneRenderer::Impl {
+    ShaderProgram sky, mesh, effect;
+    GpuMeshes meshes;
+    Textures textures;
+    unsigned emptyArray = 0;
+    unsigned instanceBuffer = 0;
+    size_t instanceCapacity = 0;
+    unsigned effectArray = 0, effectBuffer = 0;
+    size_t effectCapacity = 0;
+
+    // Reused every frame so that a steady frame allocates nothing.
+    std::vector<MeshRenderer*> meshRenderers;
+    std::vector<SpriteRenderer*> spriteRenderers;
+    std::vector<ParticleSystemRenderer*> particleRenderers;
+    std::vector<TrailRenderer*> trails;
+    std::vector<LineRenderer*> lines;
+    std::vector<Disc*> discs;
+    std::vector<Line*> lineShapes;
+    std::vector<Rectangle*> rectangles;
+    std::vector<Sphere*> spheres;
+    std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex;
+    std::vector<Batch> batches;
+    std::vector<Instance> allInstances;
+    std::vector<EffectVertex> solid, soft;
+    std::vector<glm::vec3> points;
+
+    int idBase = Material::PropertyToId(kBaseColor);
+    int idEmission = Material::PropertyToId(kEmissionColor);
+    int idMap = Material::PropertyToId(kBaseMap);
+    int idSmoothness = Material::PropertyToId("_Smoothness");
+
+    void Add(const std::shared_ptr<Mesh>& m, const Material* material, const glm::mat4& model, glm::vec4 tint,
+             bool forceUnlit) {
+        const std::string& texture = material ? material->GetTexture(idMap) : std::string();
+        glm::vec4 color = tint;
+        glm::vec4 emission(0.0f, 0.0f, 0.0f, 0.5f);
+        glm::vec4 uv(1.0f, 1.0f, 0.0f, 0.0f);
+        bool lit = !forceUnlit;
+        if (material) {
+            color *= material->HasProperty(idBase) ? material->GetColor(idBase) : glm::vec4(1.0f);
+            lit = lit && !IsUnlitShader(material->shader());
+            if (material->HasProperty(idEmission))
+                emission = glm::vec4(glm::vec3(material->GetColor(idEmission)), 0.0f);
+            emission.a = material->HasProperty(idSmoothness) ? material->GetFloat(idSmoothness) : 0.5f;
+            const glm::vec2 scale = material->GetTextureScale(idMap),
+                            offset = material->GetTextureOffset(idMap);
+            uv = glm::vec4(scale, offset);
+        }
+        if (color.a <= 0.0f) return;
+        BatchKey key{m.get(), texture, lit, color.a < 0.999f};
+        auto [it, fresh] = batchIndex.try_emplace(key, batches.size());
+        if (fresh) batches.push_back(Batch{key, m, {}});
+        batches[it->second].instances.push_back(Instance{model, color, emission, uv});
+    }
+};
+
+SceneRenderer::SceneRenderer() : impl(std::make_unique<Impl>()) {}
+
+SceneRenderer::~SceneRenderer() {
+    if (impl->instanceBuffer != 0) glDeleteBuffers(1, &impl->instanceBuffer);
+    if (impl->effectBuffer != 0) glDeleteBuffers(1, &impl->effectBuffer);
+    if (impl->effectArray != 0) glDeleteVertexArrays(1, &impl->effectArray);
+    if (impl->emptyArray != 0) glDeleteVertexArrays(1, &impl->emptyArray);
+}
+
+bool SceneRenderer::Load(std::string* error) {
+    if (!impl->sky.Build(kSkyVertex, kSkyFragment, error)) return false;
+    if (!impl->mesh.Build(kMeshVertex, kMeshFragment, error)) return false;
+    if (!impl->effect.Build(kEffectVertex, kEffectFragment, error)) return false;
+    glGenVertexArrays(1, &impl->emptyArray);
+    glGenBuffers(1, &impl->instanceBuffer);
+    glGenVertexArrays(1, &impl->effectArray);
+    glGenBuffers(1, &impl->effectBuffer);
+    glBindVertexArray(impl->effectArray);
+    glBindBuffer(GL_ARRAY_BUFFER, impl->effectBuffer);
+    const GLsizei stride = sizeof(EffectVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(EffectVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(EffectVertex, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(EffectVertex, uv)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void SceneRenderer::Render(int width, int height) {
+    Impl& d = *impl;
+    FrameStats stats;
+    const auto buildStart = std::chrono::steady_clock::now();
+
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(kSkyHorizon.r, kSkyHorizon.g, kSkyHorizon.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    Camera* camera = World::Exists() ? Camera::main() : nullptr;
+    if (camera == nullptr) {
+        // Nothing to look through: the sky alone, then whatever the overlay shows.
+        stats.buildSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - buildStart).count();
+        if (overlay != nullptr) {
+            overlay->DrawScreen(width, height);
+            stats.drawCalls += overlay->drawCalls();
+        }
+        last = stats;
+        return;
+    }
+
+    // ---- Build: collect what is visible and fill the buffers ----
+    const Transform& eye = camera->transform();
+    const glm::quat rotation = eye.rotation();
+    ViewBasis view{eye.position(), rotation * glm::vec3(1, 0, 0), rotation * glm::vec3(0, 1, 0),
+                   rotation * glm::vec3(0, 0, 1)};
+    const glm::mat4 viewMatrix =
+        glm::mat4_cast(glm::inverse(rotation)) * glm::translate(glm::mat4(1.0f), -view.position);
+    viewProj =
+        Projection(*camera, static_cast<float>(width) / static_cast<float>(std::max(height, 1))) * viewMatrix;
+
+    World& world = World::Current();
+    d.meshRenderers.clear();
+    d.spriteRenderers.clear();
+    d.particleRenderers.clear();
+    d.trails.clear();
+    d.lines.clear();
+    d.discs.clear();
+    d.lineShapes.clear();
+    d.rectangles.clear();
+    d.spheres.clear();
+    world.FindObjectsOfType(d.meshRenderers);
+    world.FindObjectsOfType(d.spriteRenderers);
+    world.FindObjectsOfType(d.particleRenderers);
+    world.FindObjectsOfType(d.trails);
+    world.FindObjectsOfType(d.lines);
+    world.FindObjectsOfType(d.discs);
+    world.FindObjectsOfType(d.lineShapes);
+    world.FindObjectsOfType(d.rectangles);
+    world.FindObjectsOfType(d.spheres);
+
+    d.batchIndex.clear();
+    // A batch that drew nothing last frame goes, so it stops holding its mesh.
+    std::erase_if(d.batches, [](const Batch& b) { return b.instances.empty(); });
+    for (Batch& b : d.batches)
+        b.instances.clear();
+    // Batches keep their storage across frames; ones left empty draw nothing.
+    for (size_t i = 0; i < d.batches.size(); ++i)
+        d.batchIndex.emplace(d.batches[i].key, i);
+
+    for (MeshRenderer* r : d.meshRenderers) {
+        if (!r->isVisible()) continue;
+        const MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
+        if (filter == nullptr || filter->sharedMesh == nullptr || filter->sharedMesh->triangleCount() == 0)
+            continue;
+        const Material* material =
+            r->sharedMaterials.empty() ? Assets::DefaultMaterial().get() : r->sharedMaterials.front().get();
+        if (material == nullptr) material = Assets::DefaultMaterial().get();
+        d.Add(filter->sharedMesh, material, r->transform().localToWorldMatrix(), glm::vec4(1.0f), false);
+    }
+    if (!d.spriteRenderers.empty()) {
+        const std::shared_ptr<Mesh> quad = Assets::BuiltinMesh(PrimitiveType::Quad);
+        for (SpriteRenderer* r : d.spriteRenderers) {
+            if (!r->isVisible() || r->sprite.empty()) continue;
+            glm::mat4 model = glm::scale(r->transform().localToWorldMatrix(),
+                                         glm::vec3(r->size.x * (r->flipX ? -1.0f : 1.0f),
+                                                   r->size.y * (r->flipY ? -1.0f : 1.0f), 1.0f));
+            d.Add(quad, r->sharedMaterial().get(), model, r->color, true);
+        }
+    }
+    if (!d.spheres.empty()) {
+        const std::shared_ptr<Mesh> ball = Assets::BuiltinMesh(PrimitiveType::Sphere);
+        for (Sphere* s : d.spheres) {
+            if (!s->isActiveAndEnabled()) continue;
+            d.Add(ball, nullptr, glm::scale(s->transform().localToWorldMatrix(), glm::vec3(s->radius * 2.0f)),
+                  s->color, false);
+        }
+    }
+
+    d.solid.clear();
+    d.soft.clear();
+    for (ParticleSystemRenderer* r : d.particleRenderers) {
+        if (!r->isVisible()) continue;
+        const ParticleSystem* system = r->gameObject().GetComponent<ParticleSystem>();
+        if (system == nullptr || system->particleCount() == 0) continue;
+        const Material* material = r->sharedMaterial().get();
+        const glm::vec4 tint = material ? material->GetColor(d.idBase) : glm::vec4(1.0f);
+        const bool isSoft = material && material->GetTexture(d.idMap) == "soft";
+        AppendParticles(*system, *r, tint, view, isSoft ? d.soft : d.solid);
+    }
+    for (TrailRenderer* r : d.trails) {
+        if (!r->isVisible() || r->points().empty()) continue;
+        d.points.clear();
+        // The style runs from the newest point (at the object) to the oldest.
+        if (r->emitting) d.points.push_back(r->transform().position());
+        for (auto it = r->points().rbegin(); it != r->points().rend(); ++it)
+            d.points.push_back(it->position);
+        const Material* material = r->sharedMaterial().get();
+        const glm::vec4 tint = material ? material->GetColor(d.idBase) : glm::vec4(1.0f);
+        AppendRibbon(d.points, r->style, tint, view,
+                     material && material->GetTexture(d.idMap) == "soft" ? d.soft : d.solid);
+    }
+    for (LineRenderer* r : d.lines) {
+        if (!r->isVisible() || r->positions.size() < 2) continue;
+        d.points = r->WorldPositions();
+        if (r->loop) d.points.push_back(d.points.front());
+        const Material* material = r->sharedMaterial().get();
+        const glm::vec4 tint = material ? material->GetColor(d.idBase) : glm::vec4(1.0f);
+        AppendRibbon(d.points, r->style, tint, view, d.solid);
+    }
+    for (Disc* s : d.discs)
+        if (s->isActiveAndEnabled() && s->color.a > 0.0f)
+            AppendDisc(*s, s->transform().localToWorldMatrix(), d.solid);
+    for (Line* s : d.lineShapes)
+        if (s->isActiveAndEnabled() && s->color.a > 0.0f)
+            AppendLineShape(*s, s->transform().localToWorldMatrix(), view, d.solid);
+    for (Rectangle* s : d.rectangles)
+        if (s->isActiveAndEnabled() && s->color.a > 0.0f)
+            AppendRectangle(*s, s->transform().localToWorldMatrix(), d.solid);
+
+    // One instance buffer for the whole frame; each batch draws its own range of it.
+    d.allInstances.clear();
+    for (const Batch& b : d.batches)
+        d.allInstances.insert(d.allInstances.end(), b.instances.begin(), b.instances.end());
+    stats.buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - buildStart).count();
+
+    // ---- Draw ----
+    glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
+    const size_t instanceBytes = d.allInstances.size() * sizeof(Instance);
+    if (instanceBytes > d.instanceCapacity) {
+        d.instanceCapacity = std::max(instanceBytes, d.instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instanceCapacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (instanceBytes > 0)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceBytes), d.allInstances.data());
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    d.sky.Use();
+    glUniform3fv(d.sky.Uniform("uTop"), 1, &kSkyTop.x);
+    glUniform3fv(d.sky.Uniform("uHorizon"), 1, &kSkyHorizon.x);
+    glBindVertexArray(d.emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    d.mesh.Use();
+    glUniformMatrix4fv(d.mesh.Uniform("uViewProjection"), 1, GL_FALSE, &viewProj[0][0]);
+    glUniform3fv(d.mesh.Uniform("uCameraPosition"), 1, &view.position.x);
+    glUniform3fv(d.mesh.Uniform("uLightDirection"), 1, &kLightDirection.x);
+    glUniform3fv(d.mesh.Uniform("uFogColor"), 1, &kSkyHorizon.x);
+    glUniform2f(d.mesh.Uniform("uFog"), kFogStart, kFogEnd);
+    glUniform1i(d.mesh.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    const int litLocation = d.mesh.Uniform("uLit");
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool transparent = pass == 1;
+        if (transparent) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        size_t offset = 0;
+        for (const Batch& b : d.batches) {
+            const size_t count = b.instances.size();
+            const size_t first = offset;
+            offset += count;
+            if (count == 0 || b.key.transparent != transparent) continue;
+            const GpuMesh& gpu = d.meshes.Get(b.mesh);
+            glBindVertexArray(gpu.vertexArray);
+            glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
+            const size_t base = first * sizeof(Instance);
+            for (int column = 0; column < 7; ++column) {
+                const GLuint location = 3 + column;
+                glEnableVertexAttribArray(location);
+                glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                      reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
+                glVertexAttribDivisor(location, 1);
+            }
+            glBindTexture(GL_TEXTURE_2D, d.textures.Get(b.key.texture));
+            glUniform1f(litLocation, b.key.lit ? 1.0f : 0.0f);
+            glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(count));
+            ++stats.drawCalls;
+            ++stats.batches;
+            stats.instances += static_cast<int>(count);
+        }
+    }
+
+    // Effects blend over the scene and test its depth without writing their own.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    const size_t effectBytes = (d.solid.size() + d.soft.size()) * sizeof(EffectVertex);
+    if (effectBytes > 0) {
+        d.effect.Use();
+        glUniformMatrix4fv(d.effect.Uniform("uViewProjection"), 1, GL_FALSE, &viewProj[0][0]);
+        glBindVertexArray(d.effectArray);
+        glBindBuffer(GL_ARRAY_BUFFER, d.effectBuffer);
+        if (effectBytes > d.effectCapacity) {
+            d.effectCapacity = std::max(effectBytes, d.effectCapacity * 2);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.effectCapacity), nullptr,
+                         GL_DYNAMIC_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(d.solid.size() * sizeof(EffectVertex)),
+                        d.solid.data());
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(d.solid.size() * sizeof(EffectVertex)),
+                        static_cast<GLsizeiptr>(d.soft.size() * sizeof(EffectVertex)), d.soft.data());
+        const int softLocation = d.effect.Uniform("uSoft");
+        if (!d.solid.empty()) {
+            glUniform1f(softLocation, 0.0f);
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(d.solid.size()));
+            ++stats.drawCalls;
+        }
+        if (!d.soft.empty()) {
+            glUniform1f(softLocation, 1.0f);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.solid.size()),
+                         static_cast<GLsizei>(d.soft.size()));
+            ++stats.drawCalls;
+        }
+        stats.effectTriangles = static_cast<int>((d.solid.size() + d.soft.size()) / 3);
+    }
+    glBindVertexArray(0);
+
+    if (overlay != nullptr) {
+        glDepthMask(GL_FALSE);
+        overlay->DrawWorld(viewProj);
+        glDisable(GL_DEPTH_TEST);
+        overlay->DrawScreen(width, height);
+        stats.drawCalls += overlay->drawCalls();
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    d.meshes.DropUnused();
+    last = stats;
+}
+
+}  // namespace engine::gfx

@@ -1,0 +1,73 @@
+// SceneRenderer: draws the current world through its main camera.
+//
+// One frame: a sky gradient, then every visible MeshRenderer (and SpriteRenderer) batched by
+// mesh, texture, lighting and transparency into one instanced draw per batch (per-object
+// colours, emission and texture placement travel with each instance, so per-object material
+// instances do not split batches), then the particles, trails, lines and vector shapes in two
+// draws (solid and soft-edged), then the overlay (3D text labels and UI canvases) when one is
+// set. The view is the main camera's transform, which the camera brain has placed (the normal
+// or the fever view, or the blend between them); its lens gives the projection, at the aspect
+// of the picture drawn.
+//
+// Lighting is made for soap: soft pastel bases lit by a warm key light that wraps round the
+// edges, a sky/ground ambient, a glossy highlight whose tightness follows "_Smoothness", a rim
+// of light, the material's "_EmissionColor" added, and distance fog into the sky.
+//
+// Needs a current GL ES 3.0 context from Load() to destruction.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/gfx/effect_geometry.h"
+
+namespace engine::gfx {
+
+class Overlay;
+
+/// What the last frame cost.
+struct FrameStats {
+    /// Draw calls issued, the overlay's included.
+    int drawCalls = 0;
+    /// Mesh instances drawn in the instanced batches.
+    int instances = 0;
+    /// Instanced batches (each one draw call).
+    int batches = 0;
+    /// Effect triangles (particles, trails, lines, shapes).
+    int effectTriangles = 0;
+    /// CPU seconds spent collecting and filling the frame's buffers, before any draw call.
+    double buildSeconds = 0.0;
+};
+
+class SceneRenderer {
+  public:
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    /// Builds the shaders; false with `error` set when the context refuses them.
+    bool Load(std::string* error);
+
+    /// Draws the frame into the bound framebuffer, `width` × `height` pixels.
+    void Render(int width, int height);
+
+    /// Draws after the 3D pass; not owned, may be nullptr.
+    void SetOverlay(Overlay* overlay) { this->overlay = overlay; }
+
+    const FrameStats& stats() const { return last; }
+    /// The last frame's world-to-clip matrix (identity before the first frame with a camera).
+    const glm::mat4& viewProjection() const { return viewProj; }
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+    Overlay* overlay = nullptr;
+    FrameStats last;
+    glm::mat4 viewProj{1.0f};
+};
+
+}  // namespace engine::gfx
