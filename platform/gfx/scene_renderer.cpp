@@ -51,9 +51,11 @@ const char* kSkyFragment = R"(
 in vec2 vPos;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
+uniform float uHorizonY;
 out vec4 fragColor;
 void main() {
-    float t = smoothstep(-0.2, 1.0, vPos.y);
+    // Horizon colour at the horizon, the sky's top colour towards the top of the picture.
+    float t = smoothstep(uHorizonY - 0.05, max(uHorizonY + 0.9, 1.0), vPos.y);
     fragColor = vec4(mix(uHorizon, uTop, t), 1.0);
 }
 )";
@@ -447,6 +449,13 @@ void SceneRenderer::Render(int width, int height) {
     d.sky.Use();
     glUniform3fv(d.sky.Uniform("uTop"), 1, &kSkyTop.x);
     glUniform3fv(d.sky.Uniform("uHorizon"), 1, &kSkyHorizon.x);
+    {
+        // Where a point far ahead at eye level lands on the picture.
+        glm::vec3 ahead(view.forward.x, 0.0f, view.forward.z);
+        ahead = glm::length(ahead) > 1e-4f ? glm::normalize(ahead) : glm::vec3(0, 0, 1);
+        const glm::vec4 clip = viewProj * glm::vec4(view.position + ahead * 500.0f, 1.0f);
+        glUniform1f(d.sky.Uniform("uHorizonY"), clip.w > 0.0f ? clip.y / clip.w : -1.0f);
+    }
     glBindVertexArray(d.emptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;
