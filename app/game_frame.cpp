@@ -21,4 +21,5 @@ void GameFrame::Draw(int width, int height) {
     picture.Resize(width, height);
     picture.Bind();
     scene.Render(width, height);
+    picture.Resolve();
 }
