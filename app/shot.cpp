@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -43,9 +44,12 @@ class ScratchPrefs {
 
 int RunShot(const ShotOptions& options) {
     // The context first: without one there is nothing to take.
-    std::string eglError;
-    std::unique_ptr<engine::gfx::OffscreenContext> offscreen =
-        engine::gfx::OffscreenContext::Create(&eglError);
+    // SUDSY_SHOT_CONTEXT=window skips EGL and takes the hidden window (what CI checks under Xvfb).
+    const char* choice = std::getenv("SUDSY_SHOT_CONTEXT");
+    const bool windowOnly = choice != nullptr && std::string(choice) == "window";
+    std::string eglError = "EGL skipped (SUDSY_SHOT_CONTEXT=window)";
+    std::unique_ptr<engine::gfx::OffscreenContext> offscreen;
+    if (!windowOnly) offscreen = engine::gfx::OffscreenContext::Create(&eglError);
     std::unique_ptr<HiddenWindowContext> hidden;
     if (offscreen == nullptr) {
         std::string windowError;

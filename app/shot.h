@@ -2,7 +2,8 @@
 //
 // The run is the headless player's (fixed 1/60 s frames, the input script or the bot, a fixed
 // seed), so a shot repeats exactly; only the last frame is drawn, off screen: through EGL's
-// surfaceless platform where it exists (no display needed), else on a hidden window.
+// surfaceless platform where it exists (no display needed), else on a hidden window (also when
+// the environment says SUDSY_SHOT_CONTEXT=window).
 #pragma once
 
 #include "app/cli.h"

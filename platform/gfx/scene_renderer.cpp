@@ -55,7 +55,7 @@ uniform float uHorizonY;
 out vec4 fragColor;
 void main() {
     // Horizon colour at the horizon, the sky's top colour towards the top of the picture.
-    float t = smoothstep(uHorizonY - 0.05, max(uHorizonY + 0.9, 1.0), vPos.y);
+    float t = smoothstep(uHorizonY - 0.02, uHorizonY + 0.3, vPos.y);
     fragColor = vec4(mix(uHorizon, uTop, t), 1.0);
 }
 )";
@@ -119,8 +119,13 @@ void main() {
         float gloss = mix(8.0, 90.0, smoothness);
         float highlight = pow(max(dot(n, h), 0.0), gloss) * (0.15 + 0.6 * smoothness);
         float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.3;
-        color = base.rgb * (ambient * 0.58 + vec3(1.0, 0.96, 0.9) * diffuse * 0.55)
-              + vec3(highlight) + rim * mix(base.rgb, vec3(1.0), 0.6) + vEmission.rgb;
+        // Glossy surfaces mirror a little of the sky (a steel blade most, soap a touch).
+        vec3 mirrored = reflect(-v, n);
+        vec3 sky = mix(uFogColor, vec3(0.62, 0.74, 0.98), smoothstep(-0.1, 0.6, mirrored.y));
+        sky = mix(vec3(0.66, 0.66, 0.82), sky, smoothstep(-0.4, 0.0, mirrored.y));
+        float mirror = pow(smoothness, 4.0) * 0.55;
+        color = base.rgb * (ambient * 0.58 + vec3(1.0, 0.96, 0.9) * diffuse * 0.55) * (1.0 - mirror)
+              + sky * mirror + vec3(highlight) + rim * mix(base.rgb, vec3(1.0), 0.6) + vEmission.rgb;
     }
     float fog = smoothstep(uFog.x, uFog.y, length(toCamera));
     fragColor = vec4(mix(color, uFogColor, fog), base.a);

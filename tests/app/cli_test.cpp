@@ -33,6 +33,26 @@ TEST(CommandLineTest, ReadsThePlayOptions) {
     EXPECT_EQ(Parse({"play", "--help"})->command, CommandLine::Command::Help);
 }
 
+TEST(CommandLineTest, ReadsTheShotOptions) {
+    const auto line = Parse({"shot", "--level", "5", "--autoplay", "--at", "16.5", "--out", "f.png", "--size",
+                             "540x960", "--seed", "3"});
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->command, CommandLine::Command::Shot);
+    EXPECT_EQ(line->shot.level, 5);
+    EXPECT_TRUE(line->shot.autoplay);
+    EXPECT_DOUBLE_EQ(line->shot.at, 16.5);
+    EXPECT_EQ(line->shot.out, "f.png");
+    EXPECT_EQ(line->shot.width, 540);
+    EXPECT_EQ(line->shot.height, 960);
+    EXPECT_EQ(line->shot.seed, 3u);
+    const auto plain = Parse({"shot", "--out", "a.png", "--input", "hold.txt"});
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->shot.level, 1);
+    EXPECT_EQ(plain->shot.input, "hold.txt");
+    EXPECT_EQ(plain->shot.width, 720);
+    EXPECT_EQ(plain->shot.height, 1280);
+}
+
 TEST(CommandLineTest, MistakesSayHowToFixThem) {
     struct Case {
         std::vector<std::string> args;
@@ -50,6 +70,14 @@ TEST(CommandLineTest, MistakesSayHowToFixThem) {
         {{"play", "--headless", "--runs", "0"}, "--runs takes a whole number from 1"},
         {{"play", "--headless", "--autoplay", "--input", "x"}, "give one of them"},
         {{"play", "--headless", "--level", "2", "--scene", "x"}, "give one of them"},
+        {{"shot", "--level", "1"}, "needs --out"},
+        {{"shot", "--out", "a.png", "--size", "720"}, "--size takes WIDTHxHEIGHT"},
+        {{"shot", "--out", "a.png", "--size", "8x8"}, "--size takes WIDTHxHEIGHT"},
+        {{"shot", "--out", "a.png", "--at", "-2"}, "--at takes a game time"},
+        {{"shot", "--out", "a.png", "--level", "0"}, "--level takes a whole number from 1"},
+        {{"shot", "--out", "a.png", "--autoplay", "--input", "x"}, "give one of them"},
+        {{"shot", "--out", "a.png", "--zoom", "2"}, "unknown shot option"},
+        {{"shot", "--out"}, "--out needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;

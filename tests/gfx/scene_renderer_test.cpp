@@ -1,0 +1,125 @@
+#include "platform/gfx/scene_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/camera/camera.h"
+#include "platform/gfx/frame_target.h"
+#include "platform/gfx/gl_context.h"
+#include "platform/render/assets.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/shapes/shapes.h"
+#include "tests/support/test_world.h"
+
+namespace engine::gfx {
+namespace {
+
+constexpr int kWidth = 90;
+constexpr int kHeight = 160;
+
+class SceneRendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        context = OffscreenContext::Create(&error);
+        if (context == nullptr) GTEST_SKIP() << "no offscreen GL here: " << error;
+        ASSERT_TRUE(renderer.emplace().Load(&error)) << error;
+        target.emplace().Resize(kWidth, kHeight);
+        auto& eye = world.Create("Camera");
+        eye.tag = "MainCamera";
+        eye.AddComponent<Camera>();
+    }
+    void TearDown() override {
+        target.reset();
+        renderer.reset();
+    }
+
+    MeshRenderer& Cube(glm::vec3 position, glm::vec4 color, bool ownInstance = true) {
+        auto& object = world.Create("Cube");
+        object.transform().localPosition = position;
+        object.AddComponent<MeshFilter>().sharedMesh = Assets::FindMesh("Cube");
+        auto& r = object.AddComponent<MeshRenderer>();
+        r.SetSharedMaterial(Assets::DefaultMaterial());
+        if (ownInstance) r.material()->SetColor(color);
+        return r;
+    }
+
+    // Draws and returns the pixel at (x, y) from the bottom-left corner.
+    glm::ivec4 DrawAndRead(int x, int y) {
+        target->Bind();
+        renderer->Render(kWidth, kHeight);
+        target->Resolve();
+        pixels = target->ReadPixels();
+        const size_t i = (static_cast<size_t>(y) * kWidth + x) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+    }
+
+    TestWorld world;
+    std::unique_ptr<OffscreenContext> context;
+    std::optional<SceneRenderer> renderer;
+    std::optional<FrameTarget> target;
+    std::vector<uint8_t> pixels;
+};
+
+TEST_F(SceneRendererTest, ManyObjectsWithTheirOwnColoursTakeOneDrawCall) {
+    // A hundred cubes, each with its own material instance: one batch, one draw (plus the sky).
+    for (int i = 0; i < 100; ++i)
+        Cube(glm::vec3((i % 10) - 4.5f, (i / 10) - 4.5f, 30.0f), glm::vec4(i / 100.0f, 0.5f, 0.5f, 1.0f));
+    world.Step();
+    DrawAndRead(0, 0);
+    EXPECT_EQ(renderer->stats().batches, 1);
+    EXPECT_EQ(renderer->stats().instances, 100);
+    EXPECT_EQ(renderer->stats().drawCalls, 2);
+}
+
+TEST_F(SceneRendererTest, TheObjectInFrontOfTheCameraShowsInItsColour) {
+    Cube(glm::vec3(0, 0, 3), glm::vec4(0.9f, 0.1f, 0.1f, 1.0f));
+    world.Step();
+    const glm::ivec4 middle = DrawAndRead(kWidth / 2, kHeight / 2);
+    EXPECT_GT(middle.r, 150);
+    EXPECT_LT(middle.g, 110);
+    EXPECT_LT(middle.b, 110);
+    // The corner shows the sky, not the cube.
+    const size_t corner = (static_cast<size_t>(kHeight - 1) * kWidth) * 4;
+    EXPECT_GT(pixels[corner + 2], pixels[corner + 1]) << "the sky is bluer towards the top";
+}
+
+TEST_F(SceneRendererTest, HiddenAndTransparentObjectsFollowTheirState) {
+    MeshRenderer& hidden = Cube(glm::vec3(0, 0, 3), glm::vec4(0.1f, 0.9f, 0.1f, 1.0f));
+    hidden.SetEnabled(false);
+    MeshRenderer& glass = Cube(glm::vec3(0, 0, 5), glm::vec4(0.1f, 0.1f, 0.9f, 0.5f));
+    world.Step();
+    const glm::ivec4 seen = DrawAndRead(kWidth / 2, kHeight / 2);
+    EXPECT_LT(seen.g, 200) << "the disabled cube draws nothing";
+    EXPECT_EQ(renderer->stats().instances, 1);
+    EXPECT_EQ(renderer->stats().batches, 1);
+    glass.material()->SetColor(glm::vec4(0.1f, 0.1f, 0.9f, 0.0f));
+    DrawAndRead(0, 0);
+    EXPECT_EQ(renderer->stats().instances, 0) << "a fully transparent object is skipped";
+}
+
+TEST_F(SceneRendererTest, ShapesDrawInOneEffectCall) {
+    for (int i = 0; i < 5; ++i) {
+        auto& ring = world.Create("Ring");
+        ring.transform().localPosition = glm::vec3(0, 0, 4 + i);
+        ring.AddComponent<Disc>().color = glm::vec4(1, 1, 0, 1);
+    }
+    world.Step();
+    DrawAndRead(0, 0);
+    EXPECT_EQ(renderer->stats().drawCalls, 2);  // the sky and every ring together
+    EXPECT_GT(renderer->stats().effectTriangles, 5 * 64);
+}
+
+TEST_F(SceneRendererTest, WithoutACameraNothingIsDrawnButTheBackground) {
+    Cube(glm::vec3(0, 0, 3), glm::vec4(0.9f, 0.1f, 0.1f, 1.0f));
+    world.world().DestroyImmediate(Camera::main()->gameObject());
+    world.Step();
+    const glm::ivec4 middle = DrawAndRead(kWidth / 2, kHeight / 2);
+    EXPECT_EQ(renderer->stats().drawCalls, 0);
+    EXPECT_GT(middle.g, 150) << "the background, not the red cube";
+}
+
+}  // namespace
+}  // namespace engine::gfx

@@ -1,0 +1,89 @@
+// The shot command end to end: the real executable draws the start of level 1 into a PNG, once
+// through EGL without any display and once on a hidden window under a virtual X display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+};
+
+Picture Load(const std::string& path) {
+    Picture p;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 3);
+    if (data != nullptr) {
+        p.rgb.assign(data, data + static_cast<size_t>(p.width) * p.height * 3);
+        stbi_image_free(data);
+    }
+    return p;
+}
+
+// Distinct colours (to 1/16 per channel) in the picture: a blank frame has one or two.
+int DistinctColours(const Picture& p) {
+    std::vector<bool> seen(4096);
+    int count = 0;
+    for (size_t i = 0; i + 2 < p.rgb.size(); i += 3) {
+        const int key = (p.rgb[i] >> 4) << 8 | (p.rgb[i + 1] >> 4) << 4 | (p.rgb[i + 2] >> 4);
+        if (!seen[key]) {
+            seen[key] = true;
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool HaveXvfb() {
+    return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
+}
+
+class ShotTest : public ::testing::Test {
+  protected:
+    engine::testing::ScratchDir scratch;
+    std::string Take(const std::string& prefix, const std::string& name) {
+        const std::string out = (scratch.path() / name).string();
+        const std::string command = prefix +
+                                    " '" SUDSY_EXECUTABLE "' shot --level 1 --at 0.5 --size 180x320 --out '" +
+                                    out + "' > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return out;
+    }
+    void ExpectAGameFrame(const std::string& path) {
+        const Picture p = Load(path);
+        ASSERT_EQ(p.width, 180);
+        ASSERT_EQ(p.height, 320);
+        EXPECT_GT(DistinctColours(p), 20) << "the frame is blank";
+        // The far end of the level (soft horizon) and the track under the knife differ clearly.
+        const auto at = [&](int x, int yFromTop) {
+            return &p.rgb[(static_cast<size_t>(yFromTop) * p.width + x) * 3];
+        };
+        const unsigned char* top = at(90, 2);
+        const unsigned char* bottom = at(90, 300);
+        EXPECT_GT(std::abs(top[0] - bottom[0]) + std::abs(top[1] - bottom[1]) + std::abs(top[2] - bottom[2]),
+                  60);
+    }
+};
+
+TEST_F(ShotTest, DrawsTheLevelWithoutADisplay) {
+    const std::string out = Take("env -u DISPLAY -u WAYLAND_DISPLAY", "egl.png");
+    ExpectAGameFrame(out);
+}
+
+TEST_F(ShotTest, DrawsTheLevelOnAHiddenWindowUnderXvfb) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string out =
+        Take("SUDSY_SHOT_CONTEXT=window xvfb-run -a -s '-screen 0 1280x960x24'", "window.png");
+    ExpectAGameFrame(out);
+}
+
+}  // namespace
