@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -170,9 +171,10 @@ struct Instance {
     glm::vec4 uvTransform;
 };
 
+// The texture is a view of the name its batch keeps, so looking a batch up copies no string.
 struct BatchKey {
     const Mesh* mesh;
-    std::string texture;
+    std::string_view texture;
     bool lit;
     bool transparent;
     bool operator==(const BatchKey&) const = default;
@@ -181,12 +183,14 @@ struct BatchKey {
 struct BatchKeyHash {
     size_t operator()(const BatchKey& k) const {
         size_t h = std::hash<const void*>()(k.mesh);
-        h ^= std::hash<std::string>()(k.texture) + 0x9e3779b9 + (h << 6) + (h >> 2);
+        h ^= std::hash<std::string_view>()(k.texture) + 0x9e3779b9 + (h << 6) + (h >> 2);
         return h ^ (static_cast<size_t>(k.lit) << 1) ^ (static_cast<size_t>(k.transparent) << 2);
     }
 };
 
+// Held by pointer so that its key's view of `texture` stays put.
 struct Batch {
+    std::string texture;
     BatchKey key;
     std::shared_ptr<Mesh> mesh;
     std::vector<Instance> instances;
@@ -221,17 +225,13 @@ struct SceneRenderer::Impl {
     size_t effectCapacity = 0;
 
     // Reused every frame so that a steady frame allocates nothing.
-    std::vector<MeshRenderer*> meshRenderers;
-    std::vector<SpriteRenderer*> spriteRenderers;
+    std::vector<Renderer*> renderers;
+    std::vector<Shape*> shapes;
     std::vector<ParticleSystemRenderer*> particleRenderers;
     std::vector<TrailRenderer*> trails;
     std::vector<LineRenderer*> lines;
-    std::vector<Disc*> discs;
-    std::vector<Line*> lineShapes;
-    std::vector<Rectangle*> rectangles;
-    std::vector<Sphere*> spheres;
-    std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex;
-    std::vector<Batch> batches;
+    std::unordered_map<BatchKey, Batch*, BatchKeyHash> batchIndex;
+    std::vector<std::unique_ptr<Batch>> batches;
     std::vector<Instance> allInstances;
     std::vector<EffectVertex> solid, soft;
     std::vector<glm::vec3> points;
@@ -243,7 +243,8 @@ struct SceneRenderer::Impl {
 
     void Add(const std::shared_ptr<Mesh>& m, const Material* material, const glm::mat4& model, glm::vec4 tint,
              bool forceUnlit) {
-        const std::string& texture = material ? material->GetTexture(idMap) : std::string();
+        static const std::string none;
+        const std::string& texture = material ? material->GetTexture(idMap) : none;
         glm::vec4 color = tint;
         glm::vec4 emission(0.0f, 0.0f, 0.0f, 0.5f);
         glm::vec4 uv(1.0f, 1.0f, 0.0f, 0.0f);
@@ -259,10 +260,19 @@ struct SceneRenderer::Impl {
             uv = glm::vec4(scale, offset);
         }
         if (color.a <= 0.0f) return;
-        BatchKey key{m.get(), texture, lit, color.a < 0.999f};
-        auto [it, fresh] = batchIndex.try_emplace(key, batches.size());
-        if (fresh) batches.push_back(Batch{key, m, {}});
-        batches[it->second].instances.push_back(Instance{model, color, emission, uv});
+        const BatchKey key{m.get(), texture, lit, color.a < 0.999f};
+        auto found = batchIndex.find(key);
+        Batch* batch = found != batchIndex.end() ? found->second : nullptr;
+        if (batch == nullptr) {
+            auto made = std::make_unique<Batch>();
+            made->texture = texture;
+            made->key = BatchKey{m.get(), made->texture, key.lit, key.transparent};
+            made->mesh = m;
+            batch = made.get();
+            batchIndex.emplace(batch->key, batch);
+            batches.push_back(std::move(made));
+        }
+        batch->instances.push_back(Instance{model, color, emission, uv});
     }
 };
 
@@ -334,67 +344,56 @@ void SceneRenderer::Render(int width, int height) {
         Projection(*camera, static_cast<float>(width) / static_cast<float>(std::max(height, 1))) * viewMatrix;
 
     World& world = World::Current();
-    d.meshRenderers.clear();
-    d.spriteRenderers.clear();
+    // Two passes over the world: everything that draws is a renderer or a shape.
+    d.renderers.clear();
+    d.shapes.clear();
     d.particleRenderers.clear();
     d.trails.clear();
     d.lines.clear();
-    d.discs.clear();
-    d.lineShapes.clear();
-    d.rectangles.clear();
-    d.spheres.clear();
-    world.FindObjectsOfType(d.meshRenderers);
-    world.FindObjectsOfType(d.spriteRenderers);
-    world.FindObjectsOfType(d.particleRenderers);
-    world.FindObjectsOfType(d.trails);
-    world.FindObjectsOfType(d.lines);
-    world.FindObjectsOfType(d.discs);
-    world.FindObjectsOfType(d.lineShapes);
-    world.FindObjectsOfType(d.rectangles);
-    world.FindObjectsOfType(d.spheres);
-
-    d.batchIndex.clear();
-    // A batch that drew nothing last frame goes, so it stops holding its mesh.
-    std::erase_if(d.batches, [](const Batch& b) { return b.instances.empty(); });
-    for (Batch& b : d.batches)
-        b.instances.clear();
-    // Batches keep their storage across frames; ones left empty draw nothing.
-    for (size_t i = 0; i < d.batches.size(); ++i)
-        d.batchIndex.emplace(d.batches[i].key, i);
-
-    for (MeshRenderer* r : d.meshRenderers) {
-        if (!r->isVisible()) continue;
-        const MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
-        if (filter == nullptr || filter->sharedMesh == nullptr || filter->sharedMesh->triangleCount() == 0)
-            continue;
-        const Material* material =
-            r->sharedMaterials.empty() ? Assets::DefaultMaterial().get() : r->sharedMaterials.front().get();
-        if (material == nullptr) material = Assets::DefaultMaterial().get();
-        d.Add(filter->sharedMesh, material, r->transform().localToWorldMatrix(), glm::vec4(1.0f), false);
-    }
-    if (!d.spriteRenderers.empty()) {
-        const std::shared_ptr<Mesh> quad = Assets::BuiltinMesh(PrimitiveType::Quad);
-        for (SpriteRenderer* r : d.spriteRenderers) {
-            if (!r->isVisible() || r->sprite.empty()) continue;
-            glm::mat4 model = glm::scale(r->transform().localToWorldMatrix(),
-                                         glm::vec3(r->size.x * (r->flipX ? -1.0f : 1.0f),
-                                                   r->size.y * (r->flipY ? -1.0f : 1.0f), 1.0f));
-            d.Add(quad, r->sharedMaterial().get(), model, r->color, true);
-        }
-    }
-    if (!d.spheres.empty()) {
-        const std::shared_ptr<Mesh> ball = Assets::BuiltinMesh(PrimitiveType::Sphere);
-        for (Sphere* s : d.spheres) {
-            if (!s->isActiveAndEnabled()) continue;
-            d.Add(ball, nullptr, glm::scale(s->transform().localToWorldMatrix(), glm::vec3(s->radius * 2.0f)),
-                  s->color, false);
-        }
-    }
-
     d.solid.clear();
     d.soft.clear();
+    world.FindObjectsOfType(d.renderers);
+    world.FindObjectsOfType(d.shapes);
+
+    d.batchIndex.clear();
+    // A batch that drew nothing last frame goes, so it stops holding its mesh; the others keep
+    // their storage.
+    std::erase_if(d.batches, [](const std::unique_ptr<Batch>& b) { return b->instances.empty(); });
+    for (auto& b : d.batches) {
+        b->instances.clear();
+        d.batchIndex.emplace(b->key, b.get());
+    }
+
+    std::shared_ptr<Mesh> quad, ball;
+    for (Renderer* any : d.renderers) {
+        if (!any->isVisible()) continue;
+        if (auto* r = dynamic_cast<MeshRenderer*>(any)) {
+            const MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
+            if (filter == nullptr || filter->sharedMesh == nullptr ||
+                filter->sharedMesh->triangleCount() == 0)
+                continue;
+            const Material* material =
+                r->sharedMaterials.empty() ? nullptr : r->sharedMaterials.front().get();
+            if (material == nullptr) material = Assets::DefaultMaterial().get();
+            d.Add(filter->sharedMesh, material, r->transform().localToWorldMatrix(), glm::vec4(1.0f), false);
+        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(any)) {
+            if (sprite->sprite.empty()) continue;
+            if (quad == nullptr) quad = Assets::BuiltinMesh(PrimitiveType::Quad);
+            const glm::mat4 model =
+                glm::scale(sprite->transform().localToWorldMatrix(),
+                           glm::vec3(sprite->size.x * (sprite->flipX ? -1.0f : 1.0f),
+                                     sprite->size.y * (sprite->flipY ? -1.0f : 1.0f), 1.0f));
+            d.Add(quad, sprite->sharedMaterial().get(), model, sprite->color, true);
+        } else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(any)) {
+            d.particleRenderers.push_back(particles);
+        } else if (auto* trail = dynamic_cast<TrailRenderer*>(any)) {
+            d.trails.push_back(trail);
+        } else if (auto* line = dynamic_cast<LineRenderer*>(any)) {
+            d.lines.push_back(line);
+        }
+    }
+
     for (ParticleSystemRenderer* r : d.particleRenderers) {
-        if (!r->isVisible()) continue;
         const ParticleSystem* system = r->gameObject().GetComponent<ParticleSystem>();
         if (system == nullptr || system->particleCount() == 0) continue;
         const Material* material = r->sharedMaterial().get();
@@ -403,7 +402,7 @@ void SceneRenderer::Render(int width, int height) {
         AppendParticles(*system, *r, tint, view, isSoft ? d.soft : d.solid);
     }
     for (TrailRenderer* r : d.trails) {
-        if (!r->isVisible() || r->points().empty()) continue;
+        if (r->points().empty()) continue;
         d.points.clear();
         // The style runs from the newest point (at the object) to the oldest.
         if (r->emitting) d.points.push_back(r->transform().position());
@@ -415,27 +414,32 @@ void SceneRenderer::Render(int width, int height) {
                      material && material->GetTexture(d.idMap) == "soft" ? d.soft : d.solid);
     }
     for (LineRenderer* r : d.lines) {
-        if (!r->isVisible() || r->positions.size() < 2) continue;
+        if (r->positions.size() < 2) continue;
         d.points = r->WorldPositions();
         if (r->loop) d.points.push_back(d.points.front());
         const Material* material = r->sharedMaterial().get();
         const glm::vec4 tint = material ? material->GetColor(d.idBase) : glm::vec4(1.0f);
         AppendRibbon(d.points, r->style, tint, view, d.solid);
     }
-    for (Disc* s : d.discs)
-        if (s->isActiveAndEnabled() && s->color.a > 0.0f)
-            AppendDisc(*s, s->transform().localToWorldMatrix(), d.solid);
-    for (Line* s : d.lineShapes)
-        if (s->isActiveAndEnabled() && s->color.a > 0.0f)
-            AppendLineShape(*s, s->transform().localToWorldMatrix(), view, d.solid);
-    for (Rectangle* s : d.rectangles)
-        if (s->isActiveAndEnabled() && s->color.a > 0.0f)
-            AppendRectangle(*s, s->transform().localToWorldMatrix(), d.solid);
+    for (Shape* shape : d.shapes) {
+        if (!shape->isActiveAndEnabled() || shape->color.a <= 0.0f) continue;
+        const glm::mat4 toWorld = shape->transform().localToWorldMatrix();
+        if (auto* disc = dynamic_cast<Disc*>(shape)) {
+            AppendDisc(*disc, toWorld, d.solid);
+        } else if (auto* line = dynamic_cast<Line*>(shape)) {
+            AppendLineShape(*line, toWorld, view, d.solid);
+        } else if (auto* rectangle = dynamic_cast<Rectangle*>(shape)) {
+            AppendRectangle(*rectangle, toWorld, d.solid);
+        } else if (auto* sphere = dynamic_cast<Sphere*>(shape)) {
+            if (ball == nullptr) ball = Assets::BuiltinMesh(PrimitiveType::Sphere);
+            d.Add(ball, nullptr, glm::scale(toWorld, glm::vec3(sphere->radius * 2.0f)), sphere->color, false);
+        }
+    }
 
     // One instance buffer for the whole frame; each batch draws its own range of it.
     d.allInstances.clear();
-    for (const Batch& b : d.batches)
-        d.allInstances.insert(d.allInstances.end(), b.instances.begin(), b.instances.end());
+    for (const auto& b : d.batches)
+        d.allInstances.insert(d.allInstances.end(), b->instances.begin(), b->instances.end());
     stats.buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - buildStart).count();
 
     // ---- Draw ----
@@ -484,7 +488,8 @@ void SceneRenderer::Render(int width, int height) {
             glDepthMask(GL_FALSE);
         }
         size_t offset = 0;
-        for (const Batch& b : d.batches) {
+        for (const auto& batch : d.batches) {
+            const Batch& b = *batch;
             const size_t count = b.instances.size();
             const size_t first = offset;
             offset += count;
@@ -500,7 +505,7 @@ void SceneRenderer::Render(int width, int height) {
                                       reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
                 glVertexAttribDivisor(location, 1);
             }
-            glBindTexture(GL_TEXTURE_2D, d.textures.Get(b.key.texture));
+            glBindTexture(GL_TEXTURE_2D, d.textures.Get(b.texture));
             glUniform1f(litLocation, b.key.lit ? 1.0f : 0.0f);
             glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(count));
