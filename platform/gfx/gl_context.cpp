@@ -7,22 +7,6 @@
 
 namespace engine::gfx {
 
-namespace {
-bool gEsContext = true;
-}  // namespace
-
-bool IsEsContext() {
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    gEsContext = version == nullptr || std::string(version).rfind("OpenGL ES", 0) == 0;
-    return gEsContext;
-}
-
-const std::string& ShaderHeader() {
-    static const std::string es = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
-    static const std::string core = "#version 330 core\n";
-    return IsEsContext() ? es : core;
-}
-
 OffscreenContext::~OffscreenContext() {
     auto dpy = static_cast<EGLDisplay>(display);
     if (dpy == EGL_NO_DISPLAY) return;
