@@ -86,4 +86,23 @@ TEST_F(ShotTest, DrawsTheLevelOnAHiddenWindowUnderXvfb) {
     ExpectAGameFrame(out);
 }
 
+TEST_F(ShotTest, TheStartPanelShowsItsTextUnderXvfb) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+#if !SUDSY_SHOT_DRAWS_UI
+    GTEST_SKIP() << "this build has no UI renderer, so no panel text is drawn";
+#endif
+    const Picture p =
+        Load(Take("SUDSY_SHOT_CONTEXT=window xvfb-run -a -s '-screen 0 1280x960x24'", "start.png"));
+    ASSERT_EQ(p.width, 180);
+    // The start panel's "HOLD TO CUT" pill sits across the middle of the lower half: white letters
+    // on a dark pill, where the scene alone has only the track's lavender.
+    int white = 0, total = 0;
+    for (int y = p.height * 62 / 100; y < p.height * 71 / 100; ++y)
+        for (int x = p.width * 20 / 100; x < p.width * 80 / 100; ++x, ++total) {
+            const unsigned char* px = &p.rgb[(static_cast<size_t>(y) * p.width + x) * 3];
+            if (px[0] > 235 && px[1] > 235 && px[2] > 235) ++white;
+        }
+    EXPECT_GT(white, total / 50) << "no text pixels in the start button: " << white << " of " << total;
+}
+
 }  // namespace
