@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -10,11 +12,15 @@
 #include "app/game_frame.h"
 #include "app/session.h"
 #include "platform/gfx/gl.h"
+#include "platform/gfx/png.h"
 
 namespace {
 
 constexpr int kStartWidth = 432;
 constexpr int kStartHeight = 768;
+// SUDSY_WINDOW_SHOT=FILE.png: after this many frames the window writes what it shows and closes
+// (how tests see the real window under a virtual display). SUDSY_WINDOW_SIZE=WxH: its first size.
+constexpr int kShotAfterFrames = 30;
 constexpr float kAspect = 9.0f / 16.0f;
 // Longer frames (a dragged window, a breakpoint) count as this much, so the game never leaps.
 constexpr double kLongestFrame = 0.1;
@@ -58,17 +64,30 @@ void SetFinger(HostState& state, bool wasDown) {
     if (!down && wasDown) state.session->PointerUp();
 }
 
+void StartSize(int& width, int& height) {
+    width = kStartWidth;
+    height = kStartHeight;
+    const char* size = std::getenv("SUDSY_WINDOW_SIZE");
+    int w = 0, h = 0;
+    if (size != nullptr && std::sscanf(size, "%dx%d", &w, &h) == 2 && w >= 16 && h >= 16) {
+        width = w;
+        height = h;
+    }
+}
+
 GLFWwindow* OpenWindow(bool visible) {
+    int width = 0, height = 0;
+    StartSize(width, height);
     glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-    GLFWwindow* window = glfwCreateWindow(kStartWidth, kStartHeight, "Sudsy", nullptr, nullptr);
+    GLFWwindow* window = glfwCreateWindow(width, height, "Sudsy", nullptr, nullptr);
     if (window == nullptr) {
         glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_NATIVE_CONTEXT_API);
-        window = glfwCreateWindow(kStartWidth, kStartHeight, "Sudsy", nullptr, nullptr);
+        window = glfwCreateWindow(width, height, "Sudsy", nullptr, nullptr);
     }
     if (window == nullptr) {
         // No ES here: the same shaders run as GLSL 3.30 on a core context.
@@ -77,7 +96,7 @@ GLFWwindow* OpenWindow(bool visible) {
         glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
         glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
         glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
-        window = glfwCreateWindow(kStartWidth, kStartHeight, "Sudsy", nullptr, nullptr);
+        window = glfwCreateWindow(width, height, "Sudsy", nullptr, nullptr);
     }
     return window;
 }
@@ -146,6 +165,8 @@ int RunWindowHost(const PlayOptions& options) {
                 });
                 session.SetRenderer([&] { frame.Draw(state.viewport.width, state.viewport.height); });
 
+                const char* shotPath = std::getenv("SUDSY_WINDOW_SHOT");
+                int framesShown = 0;
                 double previous = glfwGetTime();
                 while (!glfwWindowShouldClose(window)) {
                     glfwPollEvents();
@@ -163,6 +184,18 @@ int RunWindowHost(const PlayOptions& options) {
                     glClear(GL_COLOR_BUFFER_BIT);
                     frame.target().BlitToScreen(state.viewport.x, state.viewport.y, state.viewport.width,
                                                 state.viewport.height);
+                    if (shotPath != nullptr && ++framesShown == kShotAfterFrames) {
+                        std::vector<uint8_t> pixels(static_cast<size_t>(fbWidth) * fbHeight * 4);
+                        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+                        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+                        glReadPixels(0, 0, fbWidth, fbHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+                        std::string error;
+                        if (!engine::gfx::WritePng(shotPath, fbWidth, fbHeight, pixels, &error)) {
+                            std::fprintf(stderr, "sudsy: %s\n", error.c_str());
+                            result = 2;
+                        }
+                        glfwSetWindowShouldClose(window, GLFW_TRUE);
+                    }
                     glfwSwapBuffers(window);
                 }
             }

@@ -6,46 +6,15 @@
 #include <filesystem>
 #include <string>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-
+#include "tests/gfx/picture.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-};
-
-Picture Load(const std::string& path) {
-    Picture p;
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 3);
-    if (data != nullptr) {
-        p.rgb.assign(data, data + static_cast<size_t>(p.width) * p.height * 3);
-        stbi_image_free(data);
-    }
-    return p;
-}
-
-// Distinct colours (to 1/16 per channel) in the picture: a blank frame has one or two.
-int DistinctColours(const Picture& p) {
-    std::vector<bool> seen(4096);
-    int count = 0;
-    for (size_t i = 0; i + 2 < p.rgb.size(); i += 3) {
-        const int key = (p.rgb[i] >> 4) << 8 | (p.rgb[i + 1] >> 4) << 4 | (p.rgb[i + 2] >> 4);
-        if (!seen[key]) {
-            seen[key] = true;
-            ++count;
-        }
-    }
-    return count;
-}
-
-bool HaveXvfb() {
-    return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
-}
+using engine::testing::DistinctColours;
+using engine::testing::HaveXvfb;
+using engine::testing::LoadPicture;
+using engine::testing::Picture;
 
 class ShotTest : public ::testing::Test {
   protected:
@@ -59,7 +28,7 @@ class ShotTest : public ::testing::Test {
         return out;
     }
     void ExpectAGameFrame(const std::string& path) {
-        const Picture p = Load(path);
+        const Picture p = LoadPicture(path);
         ASSERT_EQ(p.width, 180);
         ASSERT_EQ(p.height, 320);
         EXPECT_GT(DistinctColours(p), 20) << "the frame is blank";
@@ -92,7 +61,7 @@ TEST_F(ShotTest, TheStartPanelShowsItsTextUnderXvfb) {
     GTEST_SKIP() << "this build has no UI renderer, so no panel text is drawn";
 #endif
     const Picture p =
-        Load(Take("SUDSY_SHOT_CONTEXT=window xvfb-run -a -s '-screen 0 1280x960x24'", "start.png"));
+        LoadPicture(Take("SUDSY_SHOT_CONTEXT=window xvfb-run -a -s '-screen 0 1280x960x24'", "start.png"));
     ASSERT_EQ(p.width, 180);
     // The start panel's "HOLD TO CUT" pill sits across the middle of the lower half: white letters
     // on a dark pill, where the scene alone has only the track's lavender.
