@@ -11,6 +11,7 @@
 
 #include "app/game_frame.h"
 #include "app/session.h"
+#include "platform/base/log.h"
 #include "platform/gfx/gl.h"
 #include "platform/gfx/png.h"
 
@@ -84,14 +85,18 @@ GLFWwindow* OpenWindow(bool visible) {
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-    GLFWwindow* window = glfwCreateWindow(width, height, "Sudsy", nullptr, nullptr);
-    if (window == nullptr) {
+    // SUDSY_GL=core skips OpenGL ES and takes the desktop core context straight away.
+    const char* api = std::getenv("SUDSY_GL");
+    const bool coreOnly = api != nullptr && std::string(api) == "core";
+    GLFWwindow* window = coreOnly ? nullptr : glfwCreateWindow(width, height, "Sudsy", nullptr, nullptr);
+    if (window == nullptr && !coreOnly) {
         glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_NATIVE_CONTEXT_API);
         window = glfwCreateWindow(width, height, "Sudsy", nullptr, nullptr);
     }
     if (window == nullptr) {
         // No ES here: the same shaders run as GLSL 3.30 on a core context.
         glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_API);
+        glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_NATIVE_CONTEXT_API);
         glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
         glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
         glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
@@ -120,6 +125,7 @@ int RunWindowHost(const PlayOptions& options) {
     }
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
+    engine::LogInfo(std::string("window: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 
     int result = 0;
     {
