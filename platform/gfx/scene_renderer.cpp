@@ -38,6 +38,11 @@ constexpr float kFogStart = 35.0f;
 constexpr float kFogEnd = 90.0f;
 // The key light comes from above, behind the camera's left shoulder.
 const glm::vec3 kLightDirection = glm::normalize(glm::vec3(0.45f, -0.85f, 0.35f));
+// The key light's shadows cover a square this many units across, centred this far ahead of the
+// camera along the ground: the part of the track a player looks at.
+constexpr int kShadowMapSize = 1024;
+constexpr float kShadowExtent = 44.0f;
+constexpr float kShadowAhead = 16.0f;
 
 const char* kSkyVertex = R"(
 out vec2 vPos;
@@ -73,8 +78,10 @@ layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;
 layout(location = 9) in vec4 iUvTransform;
 uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
+out vec4 vShadow;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vEmission;
@@ -86,6 +93,7 @@ void main() {
     vUv = aUv * iUvTransform.xy + iUvTransform.zw;
     vColor = iColor;
     vEmission = iEmission;
+    vShadow = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -95,7 +103,10 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vEmission;
+in vec4 vShadow;
 uniform sampler2D uTexture;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
 uniform float uLit;
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
@@ -111,14 +122,26 @@ void main() {
         if (!gl_FrontFacing) n = -n;
         vec3 v = normalize(toCamera);
         vec3 l = -uLightDirection;
+        // How much of the key light reaches here: four taps of the light's depth picture.
+        vec3 s = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+        float lightness = 1.0;
+        if (s.x > 0.0 && s.x < 1.0 && s.y > 0.0 && s.y < 1.0 && s.z < 1.0) {
+            float bias = 0.0015;
+            float d = uShadowTexel;
+            lightness = 0.25 * (texture(uShadowMap, vec3(s.xy + vec2(-d, -d), s.z - bias))
+                              + texture(uShadowMap, vec3(s.xy + vec2(d, -d), s.z - bias))
+                              + texture(uShadowMap, vec3(s.xy + vec2(-d, d), s.z - bias))
+                              + texture(uShadowMap, vec3(s.xy + vec2(d, d), s.z - bias)));
+            lightness = mix(0.35, 1.0, lightness);
+        }
         // Light wraps round the edges, as it does through soap.
         float wrap = 0.45;
-        float diffuse = max((dot(n, l) + wrap) / (1.0 + wrap), 0.0);
+        float diffuse = max((dot(n, l) + wrap) / (1.0 + wrap), 0.0) * lightness;
         vec3 ambient = mix(vec3(0.62, 0.56, 0.70), vec3(1.0, 0.97, 1.0), n.y * 0.5 + 0.5);
         float smoothness = vEmission.a;
         vec3 h = normalize(l + v);
         float gloss = mix(8.0, 90.0, smoothness);
-        float highlight = pow(max(dot(n, h), 0.0), gloss) * (0.15 + 0.6 * smoothness);
+        float highlight = pow(max(dot(n, h), 0.0), gloss) * (0.15 + 0.6 * smoothness) * lightness;
         float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.3;
         // Glossy surfaces mirror a little of the sky (a steel blade most, soap a touch).
         vec3 mirrored = reflect(-v, n);
@@ -130,6 +153,24 @@ void main() {
     }
     float fog = smoothstep(uFog.x, uFog.y, length(toCamera));
     fragColor = vec4(mix(color, uFogColor, fog), base.a);
+}
+)";
+
+const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
+)";
+const char* kShadowFragment = R"(
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(1.0);
 }
 )";
 
@@ -177,6 +218,7 @@ struct BatchKey {
     std::string_view texture;
     bool lit;
     bool transparent;
+    bool castsShadows;
     bool operator==(const BatchKey&) const = default;
 };
 
@@ -184,7 +226,8 @@ struct BatchKeyHash {
     size_t operator()(const BatchKey& k) const {
         size_t h = std::hash<const void*>()(k.mesh);
         h ^= std::hash<std::string_view>()(k.texture) + 0x9e3779b9 + (h << 6) + (h >> 2);
-        return h ^ (static_cast<size_t>(k.lit) << 1) ^ (static_cast<size_t>(k.transparent) << 2);
+        return h ^ (static_cast<size_t>(k.lit) << 1) ^ (static_cast<size_t>(k.transparent) << 2) ^
+               (static_cast<size_t>(k.castsShadows) << 3);
     }
 };
 
@@ -215,7 +258,8 @@ bool IsUnlitShader(const std::string& shader) {
 }  // namespace
 
 struct SceneRenderer::Impl {
-    ShaderProgram sky, mesh, effect;
+    ShaderProgram sky, mesh, effect, shadow;
+    unsigned shadowMap = 0, shadowFramebuffer = 0;
     GpuMeshes meshes;
     Textures textures;
     unsigned emptyArray = 0;
@@ -242,7 +286,7 @@ struct SceneRenderer::Impl {
     int idSmoothness = Material::PropertyToId("_Smoothness");
 
     void Add(const std::shared_ptr<Mesh>& m, const Material* material, const glm::mat4& model, glm::vec4 tint,
-             bool forceUnlit) {
+             bool forceUnlit, bool castsShadows = true) {
         static const std::string none;
         const std::string& texture = material ? material->GetTexture(idMap) : none;
         glm::vec4 color = tint;
@@ -260,13 +304,14 @@ struct SceneRenderer::Impl {
             uv = glm::vec4(scale, offset);
         }
         if (color.a <= 0.0f) return;
-        const BatchKey key{m.get(), texture, lit, color.a < 0.999f};
+        const bool transparent = color.a < 0.999f;
+        const BatchKey key{m.get(), texture, lit, transparent, castsShadows && lit && !transparent};
         auto found = batchIndex.find(key);
         Batch* batch = found != batchIndex.end() ? found->second : nullptr;
         if (batch == nullptr) {
             auto made = std::make_unique<Batch>();
             made->texture = texture;
-            made->key = BatchKey{m.get(), made->texture, key.lit, key.transparent};
+            made->key = BatchKey{m.get(), made->texture, key.lit, key.transparent, key.castsShadows};
             made->mesh = m;
             batch = made.get();
             batchIndex.emplace(batch->key, batch);
@@ -283,12 +328,32 @@ SceneRenderer::~SceneRenderer() {
     if (impl->effectBuffer != 0) glDeleteBuffers(1, &impl->effectBuffer);
     if (impl->effectArray != 0) glDeleteVertexArrays(1, &impl->effectArray);
     if (impl->emptyArray != 0) glDeleteVertexArrays(1, &impl->emptyArray);
+    if (impl->shadowFramebuffer != 0) glDeleteFramebuffers(1, &impl->shadowFramebuffer);
+    if (impl->shadowMap != 0) glDeleteTextures(1, &impl->shadowMap);
 }
 
 bool SceneRenderer::Load(std::string* error) {
     if (!impl->sky.Build(kSkyVertex, kSkyFragment, error)) return false;
     if (!impl->mesh.Build(kMeshVertex, kMeshFragment, error)) return false;
     if (!impl->effect.Build(kEffectVertex, kEffectFragment, error)) return false;
+    if (!impl->shadow.Build(kShadowVertex, kShadowFragment, error)) return false;
+    glGenTextures(1, &impl->shadowMap);
+    glBindTexture(GL_TEXTURE_2D, impl->shadowMap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &impl->shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, impl->shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, impl->shadowMap, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGenVertexArrays(1, &impl->emptyArray);
     glGenBuffers(1, &impl->instanceBuffer);
     glGenVertexArrays(1, &impl->effectArray);
@@ -314,6 +379,8 @@ void SceneRenderer::Render(int width, int height) {
     FrameStats stats;
     const auto buildStart = std::chrono::steady_clock::now();
 
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(kSkyHorizon.r, kSkyHorizon.g, kSkyHorizon.b, 1.0f);
@@ -375,7 +442,8 @@ void SceneRenderer::Render(int width, int height) {
             const Material* material =
                 r->sharedMaterials.empty() ? nullptr : r->sharedMaterials.front().get();
             if (material == nullptr) material = Assets::DefaultMaterial().get();
-            d.Add(filter->sharedMesh, material, r->transform().localToWorldMatrix(), glm::vec4(1.0f), false);
+            d.Add(filter->sharedMesh, material, r->transform().localToWorldMatrix(), glm::vec4(1.0f), false,
+                  r->shadowCasting != ShadowCasting::Off);
         } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(any)) {
             if (sprite->sprite.empty()) continue;
             if (quad == nullptr) quad = Assets::BuiltinMesh(PrimitiveType::Quad);
@@ -452,6 +520,54 @@ void SceneRenderer::Render(int width, int height) {
     if (instanceBytes > 0)
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceBytes), d.allInstances.data());
 
+    const auto bindInstances = [&](const GpuMesh& gpu, size_t first) {
+        glBindVertexArray(gpu.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
+        const size_t base = first * sizeof(Instance);
+        for (int column = 0; column < 7; ++column) {
+            const GLuint location = 3 + column;
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
+            glVertexAttribDivisor(location, 1);
+        }
+    };
+
+    // The key light's depth picture, square on the ground ahead of the camera.
+    glm::vec3 ahead(view.forward.x, 0.0f, view.forward.z);
+    ahead = glm::length(ahead) > 1e-4f ? glm::normalize(ahead) : glm::vec3(0, 0, 1);
+    const glm::vec3 focus(view.position.x + ahead.x * kShadowAhead, 0.0f,
+                          view.position.z + ahead.z * kShadowAhead);
+    const glm::mat4 lightView = glm::lookAt(focus - kLightDirection * 60.0f, focus, glm::vec3(0, 0, 1));
+    const float half = kShadowExtent * 0.5f;
+    const glm::mat4 lightViewProj = glm::ortho(-half, half, -half, half, 1.0f, 140.0f) * lightView;
+    glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFramebuffer);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    d.shadow.Use();
+    glUniformMatrix4fv(d.shadow.Uniform("uLightViewProjection"), 1, GL_FALSE, &lightViewProj[0][0]);
+    {
+        size_t offset = 0;
+        for (const auto& batch : d.batches) {
+            const size_t first = offset;
+            offset += batch->instances.size();
+            if (batch->instances.empty() || !batch->key.castsShadows) continue;
+            const GpuMesh& gpu = d.meshes.Get(batch->mesh);
+            bindInstances(gpu, first);
+            glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(batch->instances.size()));
+            ++stats.drawCalls;
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+    glViewport(0, 0, width, height);
+
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -477,7 +593,12 @@ void SceneRenderer::Render(int width, int height) {
     glUniform3fv(d.mesh.Uniform("uLightDirection"), 1, &kLightDirection.x);
     glUniform3fv(d.mesh.Uniform("uFogColor"), 1, &kSkyHorizon.x);
     glUniform2f(d.mesh.Uniform("uFog"), kFogStart, kFogEnd);
+    glUniformMatrix4fv(d.mesh.Uniform("uLightViewProjection"), 1, GL_FALSE, &lightViewProj[0][0]);
+    glUniform1f(d.mesh.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);
     glUniform1i(d.mesh.Uniform("uTexture"), 0);
+    glUniform1i(d.mesh.Uniform("uShadowMap"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, d.shadowMap);
     glActiveTexture(GL_TEXTURE0);
     const int litLocation = d.mesh.Uniform("uLit");
     for (int pass = 0; pass < 2; ++pass) {
@@ -495,16 +616,7 @@ void SceneRenderer::Render(int width, int height) {
             offset += count;
             if (count == 0 || b.key.transparent != transparent) continue;
             const GpuMesh& gpu = d.meshes.Get(b.mesh);
-            glBindVertexArray(gpu.vertexArray);
-            glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
-            const size_t base = first * sizeof(Instance);
-            for (int column = 0; column < 7; ++column) {
-                const GLuint location = 3 + column;
-                glEnableVertexAttribArray(location);
-                glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                      reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
-                glVertexAttribDivisor(location, 1);
-            }
+            bindInstances(gpu, first);
             glBindTexture(GL_TEXTURE_2D, d.textures.Get(b.texture));
             glUniform1f(litLocation, b.key.lit ? 1.0f : 0.0f);
             glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
@@ -559,6 +671,9 @@ void SceneRenderer::Render(int width, int height) {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     d.meshes.DropUnused();
     last = stats;
 }

@@ -1,17 +1,20 @@
 // SceneRenderer: draws the current world through its main camera.
 //
-// One frame: a sky gradient, then every visible MeshRenderer (and SpriteRenderer) batched by
-// mesh, texture, lighting and transparency into one instanced draw per batch (per-object
-// colours, emission and texture placement travel with each instance, so per-object material
-// instances do not split batches), then the particles, trails, lines and vector shapes in two
+// One frame: the key light's depth picture (each lit opaque batch whose renderers cast
+// shadows draws into it once), a sky gradient, then every visible MeshRenderer (and
+// SpriteRenderer) batched by mesh, texture, lighting, transparency and shadow casting into one
+// instanced draw per batch (per-object colours, emission and texture placement travel with
+// each instance, so per-object material instances do not split batches), then the particles, trails, lines and vector shapes in two
 // draws (solid and soft-edged), then the overlay (3D text labels and UI canvases) when one is
 // set. The view is the main camera's transform, which the camera brain has placed (the normal
 // or the fever view, or the blend between them); its lens gives the projection, at the aspect
 // of the picture drawn.
 //
 // Lighting is made for soap: soft pastel bases lit by a warm key light that wraps round the
-// edges, a sky/ground ambient, a glossy highlight whose tightness follows "_Smoothness", a rim
-// of light, the material's "_EmissionColor" added, and distance fog into the sky.
+// edges, soft shadows from that light over the stretch of track ahead of the camera, a
+// sky/ground ambient, a glossy highlight whose tightness follows "_Smoothness" (the glossiest
+// mirror a little sky), a rim of light, the material's "_EmissionColor" added, and distance fog
+// into the sky.
 //
 // Needs a current GL ES 3.0 context from Load() to destruction.
 #pragma once

@@ -63,15 +63,41 @@ class SceneRendererTest : public ::testing::Test {
     std::vector<uint8_t> pixels;
 };
 
-TEST_F(SceneRendererTest, ManyObjectsWithTheirOwnColoursTakeOneDrawCall) {
-    // A hundred cubes, each with its own material instance: one batch, one draw (plus the sky).
+TEST_F(SceneRendererTest, ManyObjectsWithTheirOwnColoursTakeOneBatch) {
+    // A hundred cubes, each with its own material instance: one batch, drawn once into the
+    // light's depth picture and once into the frame (plus the sky).
     for (int i = 0; i < 100; ++i)
         Cube(glm::vec3((i % 10) - 4.5f, (i / 10) - 4.5f, 30.0f), glm::vec4(i / 100.0f, 0.5f, 0.5f, 1.0f));
     world.Step();
     DrawAndRead(0, 0);
     EXPECT_EQ(renderer->stats().batches, 1);
     EXPECT_EQ(renderer->stats().instances, 100);
-    EXPECT_EQ(renderer->stats().drawCalls, 2);
+    EXPECT_EQ(renderer->stats().drawCalls, 3);
+}
+
+TEST_F(SceneRendererTest, AnObjectShadowsWhatLiesBelowIt) {
+    // A floor seen from above, and a cube hovering over its middle: the light comes from above
+    // (and to the side), so the floor where its shadow falls is darker than its far corner.
+    Camera::main()->transform().SetPosition(glm::vec3(0, 12, 0));
+    Camera::main()->transform().SetRotation(LookRotation(glm::vec3(0, -1, 0.001f), glm::vec3(0, 0, 1)));
+    auto& floor = Cube(glm::vec3(0, -0.5f, 0), glm::vec4(0.8f, 0.8f, 0.8f, 1.0f));
+    floor.transform().localScale = glm::vec3(20, 1, 20);
+    MeshRenderer& hovering = Cube(glm::vec3(0, 4, 0), glm::vec4(0.8f, 0.8f, 0.8f, 1.0f));
+    hovering.transform().localScale = glm::vec3(1.5f, 0.2f, 1.5f);
+    world.Step();
+    // The shadow falls where the light, travelling along +x, +z and down, carries the cube.
+    const glm::vec3 light = glm::normalize(glm::vec3(0.45f, -0.85f, 0.35f));
+    const glm::vec3 shadowAt = glm::vec3(0, 4, 0) + light * (4.0f / -light.y);
+    const glm::vec3 onScreen = Camera::main()->WorldToViewportPoint(glm::vec3(shadowAt.x, 0, shadowAt.z));
+    const glm::ivec4 shaded =
+        DrawAndRead(static_cast<int>(onScreen.x * kWidth), static_cast<int>(onScreen.y * kHeight));
+    const size_t corner = (static_cast<size_t>(5) * kWidth + 5) * 4;
+    EXPECT_LT(shaded.g + 25, pixels[corner + 1])
+        << "shadowed " << shaded.g << ", lit " << int(pixels[corner + 1]);
+    hovering.shadowCasting = ShadowCasting::Off;
+    const glm::ivec4 unshaded =
+        DrawAndRead(static_cast<int>(onScreen.x * kWidth), static_cast<int>(onScreen.y * kHeight));
+    EXPECT_GT(unshaded.g, shaded.g + 25) << "a renderer that casts no shadow leaves the floor lit";
 }
 
 TEST_F(SceneRendererTest, TheObjectInFrontOfTheCameraShowsInItsColour) {
