@@ -1,9 +1,11 @@
 // What drawing a frame of the heaviest level costs: level 7 (30 soap blocks of 24 pieces, walls,
 // the finish), drawn offscreen through EGL at phone size with every piece on screen.
 //
-// Reports per frame: drawCalls (the budget is under 40), instances drawn, buildUs (CPU time to
-// collect the visible objects and fill the instance and effect buffers) and renderUs (the whole
-// Render call on the CPU, GL submission included, before the GPU finishes). A frame with a draw
+// The frame is the game's own (GameFrame: the 3D pass, then the UI when the UI renderer is built
+// in). Reports per frame: drawCalls (the budget is under 40), instances drawn, buildUs (CPU time
+// to collect the visible objects and fill the instance and effect buffers) and renderUs (the
+// whole frame: building, GL submission and the multisample resolve, which waits for the
+// drawing; on a software rasteriser that includes the rasterising itself). A frame with a draw
 // call count of 40 or more is reported as an error.
 #include <chrono>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/autoplay.h"
+#include "app/game_frame.h"
 #include "app/session.h"
 #include "platform/base/log.h"
 #include "platform/camera/camera.h"
@@ -37,8 +40,7 @@ constexpr int kDrawCallBudget = 40;
 
 struct Stage {
     std::unique_ptr<engine::gfx::OffscreenContext> context;
-    std::optional<engine::gfx::FrameTarget> target;
-    std::optional<engine::gfx::SceneRenderer> renderer;
+    std::optional<GameFrame> frame;
     std::optional<engine::HeadlessHost> host;
     std::optional<Autoplay> bot;
     std::string error;
@@ -48,10 +50,9 @@ struct Stage {
         engine::SetLogEcho(false);
         if (!context) context = engine::gfx::OffscreenContext::Create(&error);
         if (!context) return false;
-        if (!renderer) {
-            renderer.emplace();
-            if (!renderer->Load(&error)) return false;
-            target.emplace().Resize(kWidth, kHeight);
+        if (!frame) {
+            frame.emplace();
+            if (!frame->Load(&error)) return false;
         }
         host.reset();
         PlayOptions options;
@@ -91,16 +92,15 @@ struct Stage {
 void Measure(benchmark::State& state, Stage& stage) {
     double build = 0.0, render = 0.0;
     for (auto _ : state) {
-        stage.target->Bind();
         const auto start = std::chrono::steady_clock::now();
-        stage.renderer->Render(kWidth, kHeight);
+        stage.frame->Draw(kWidth, kHeight);
         render += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        build += stage.renderer->stats().buildSeconds;
+        build += stage.frame->stats().buildSeconds;
         state.PauseTiming();
         glFinish();
         state.ResumeTiming();
     }
-    const auto& stats = stage.renderer->stats();
+    const auto& stats = stage.frame->stats();
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;
     state.counters["effectTriangles"] = stats.effectTriangles;
