@@ -40,9 +40,9 @@ constexpr float kFogEnd = 90.0f;
 const glm::vec3 kLightDirection = glm::normalize(glm::vec3(0.45f, -0.85f, 0.35f));
 // The key light's shadows cover a square this many units across, centred this far ahead of the
 // camera along the ground: the part of the track a player looks at.
-constexpr int kShadowMapSize = 1024;
-constexpr float kShadowExtent = 44.0f;
-constexpr float kShadowAhead = 16.0f;
+constexpr int kShadowMapSize = 2048;
+constexpr float kShadowExtent = 36.0f;
+constexpr float kShadowAhead = 12.0f;
 
 const char* kSkyVertex = R"(
 out vec2 vPos;
