@@ -4,8 +4,8 @@
 // shadows draws into it once), a sky gradient, then every visible MeshRenderer (and
 // SpriteRenderer) batched by mesh, texture, lighting, transparency and shadow casting into one
 // instanced draw per batch (per-object colours, emission and texture placement travel with
-// each instance, so per-object material instances do not split batches), then the particles, trails, lines and vector shapes in two
-// draws (solid and soft-edged), then the overlay (3D text labels and UI canvases) when one is
+// each instance, so per-object material instances do not split batches), then the particles,
+// trails, lines and vector shapes in two draws (solid and soft-edged), then the overlay (3D text labels and UI canvases) when one is
 // set. The view is the main camera's transform, which the camera brain has placed (the normal
 // or the fever view, or the blend between them); its lens gives the projection, at the aspect
 // of the picture drawn.
