@@ -5,10 +5,10 @@
 // SpriteRenderer) batched by mesh, texture, lighting, transparency and shadow casting into one
 // instanced draw per batch (per-object colours, emission and texture placement travel with
 // each instance, so per-object material instances do not split batches), then the particles,
-// trails, lines and vector shapes in two draws (solid and soft-edged), then the overlay (3D text labels and UI canvases) when one is
-// set. The view is the main camera's transform, which the camera brain has placed (the normal
-// or the fever view, or the blend between them); its lens gives the projection, at the aspect
-// of the picture drawn.
+// trails, lines and vector shapes in two draws (solid and soft-edged), then the overlay (3D
+// text labels and UI canvases) when one is set. The view is the main camera's transform, which
+// the camera brain has placed (the normal or the fever view, or the blend between them); its
+// lens gives the projection, at the aspect of the picture drawn.
 //
 // Lighting is made for soap: soft pastel bases lit by a warm key light that wraps round the
 // edges, soft shadows from that light over the stretch of track ahead of the camera, a
