@@ -112,6 +112,19 @@ TEST_F(SceneRendererTest, TheObjectInFrontOfTheCameraShowsInItsColour) {
     EXPECT_GT(pixels[corner + 2], pixels[corner + 1]) << "the sky is bluer towards the top";
 }
 
+TEST_F(SceneRendererTest, AnEditedMeshIsDrawnAsItIsNow) {
+    // An object's own mesh, edited after it was first drawn (as slicing does), shows the edit.
+    MeshRenderer& r = Cube(glm::vec3(0, 0, 3), glm::vec4(0.9f, 0.1f, 0.1f, 1.0f));
+    std::shared_ptr<Mesh> own = r.gameObject().GetComponent<MeshFilter>()->mesh();
+    world.Step();
+    EXPECT_LT(DrawAndRead(kWidth / 2, kHeight / 2).g, 110) << "the red cube";
+    std::vector<glm::vec3> moved = own->vertices();
+    for (glm::vec3& v : moved)
+        v.x += 5.0f;  // out of the view to the right
+    own->SetVertices(std::move(moved));
+    EXPECT_GT(DrawAndRead(kWidth / 2, kHeight / 2).g, 150) << "the old geometry is still drawn";
+}
+
 TEST_F(SceneRendererTest, HiddenAndTransparentObjectsFollowTheirState) {
     MeshRenderer& hidden = Cube(glm::vec3(0, 0, 3), glm::vec4(0.1f, 0.9f, 0.1f, 1.0f));
     hidden.SetEnabled(false);
