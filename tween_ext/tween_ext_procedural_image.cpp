@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/tween_ext.h"
+#include "harvo_runtime/game_util.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object.h"
 #include "platform/tween/tweens.h"
@@ -226,4 +227,24 @@ TweenDescr TweenExtProceduralImage::TweenTipRadius(Image* image, float to) {
 }
 TweenDescr TweenExtProceduralImage::TweenTipRadius(Image* image, glm::vec2 range) {
     return Ranged(TweenTipRadius(image, range.y), range);
+}
+
+engine::TweenSequence TweenExtProceduralImage::TweenGradient(Image* image, const engine::Gradient& to) {
+    ProceduralImage& target = Need(image, "TweenGradient");
+    const engine::Ref<ProceduralImage> held(&target);
+    // One copy for both steps, so the end step keeps the start colour the first step left.
+    auto effect = std::make_shared<engine::GradientEffect>(target.gradientEffect);
+    using SetKey = void (*)(engine::Gradient&, glm::vec4);
+    auto step = [&](glm::vec4 from, glm::vec4 toColor, SetKey set) {
+        return TweenExt::Tween(&target, from, toColor).setOnUpdateColor([held, effect, set](glm::vec4 color) {
+            ProceduralImage* i = held.Get();
+            if (i == nullptr) return;
+            set(effect->gradient, color);
+            i->gradientEffect = *effect;
+        });
+    };
+    const TweenDescr start =
+        step(GameUtil::GetStart(effect->gradient), GameUtil::GetStart(to), &GameUtil::SetStart);
+    const TweenDescr end = step(GameUtil::GetEnd(effect->gradient), GameUtil::GetEnd(to), &GameUtil::SetEnd);
+    return engine::Tweens::Sequence().append(start).append(end);
 }

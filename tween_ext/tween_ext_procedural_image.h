@@ -14,10 +14,12 @@
 #include <glm/vec4.hpp>
 
 #include "platform/tween/tween_descr.h"
+#include "platform/tween/tween_sequence.h"
 
 namespace engine {
 class ProceduralImage;
-}
+struct Gradient;
+}  // namespace engine
 
 class TweenExtProceduralImage {
   public:
@@ -68,4 +70,10 @@ class TweenExtProceduralImage {
     static engine::TweenDescr TweenTipSize(Image* image, glm::vec2 range);
     static engine::TweenDescr TweenTipRadius(Image* image, float to);
     static engine::TweenDescr TweenTipRadius(Image* image, glm::vec2 range);
+
+    // ---- Gradient effect (0.5 s + 0.5 s) ----
+    /// The effect gradient's first key colour toward `to`'s first, then (once that has ended) its
+    /// last key colour toward `to`'s last. Key times, alpha keys and any keys in between stay; the
+    /// effect record is copied now and assigned back whole on each update.
+    static engine::TweenSequence TweenGradient(Image* image, const engine::Gradient& to);
 };
