@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "core/event_bus.h"
+#include "core/tween_ext.h"
+#include "game/feedback/positive_feedback.h"
 #include "game/gui/ui_manager.h"
 #include "platform/analytics/analytics.h"
 #include "platform/content/scene_manager.h"
 #include "platform/haptics/haptics.h"
 #include "platform/prefs/prefs.h"
+#include "platform/scene/game_object.h"
 #include "platform/time/time.h"
 
 using Json = nlohmann::ordered_json;
@@ -27,6 +30,11 @@ RunRecorder::RunRecorder(std::FILE* trace, Probes probes) : trace(trace), probes
         OnAnalytics(report.event, report.score ? &*report.score : nullptr);
     });
     OrvikGUI::UIManager::SetPanelObserver([this](const char* panel) { OnPanel(panel); });
+    PositiveFeedback::SetShownObserver([this](const char* shown) {
+        // The reward plays inside the block's FirstSlice or AllSlice dispatch.
+        const engine::Component* block = TweenExt::dispatchSender();
+        OnFeedback(shown, block != nullptr ? block->gameObject().name : std::string());
+    });
 }
 
 RunRecorder::~RunRecorder() {
@@ -34,6 +42,7 @@ RunRecorder::~RunRecorder() {
     engine::SceneManager::RemoveSceneLoadedListener(sceneListener);
     engine::Analytics::RemoveListener(analyticsListener);
     OrvikGUI::UIManager::SetPanelObserver(nullptr);
+    PositiveFeedback::SetShownObserver(nullptr);
 }
 
 void RunRecorder::Line(Json line) {
@@ -112,6 +121,10 @@ void RunRecorder::OnPanel(const std::string& name) {
         level->panel = name;
         if (probes.scoreText) level->scoreText = probes.scoreText();
     }
+}
+
+void RunRecorder::OnFeedback(const std::string& name, const std::string& block) {
+    Line({{"kind", "feedback"}, {"name", name}, {"block", block}});
 }
 
 Json RunRecorder::Summary(int frames, double gameSeconds) {

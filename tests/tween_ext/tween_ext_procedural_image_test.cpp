@@ -154,4 +154,55 @@ TEST_F(TweenExtProceduralImageTest, CornerAndTipTweensFollowTheCurrentShape) {
     }
 }
 
+TEST_F(TweenExtProceduralImageTest, TweenGradientTurnsTheStartColourThenTheEndColour) {
+    using Key = engine::Gradient::ColorKey;
+    engine::GradientEffect& effect = image.gradientEffect;
+    effect.enabled = true;
+    effect.gradient.SetKeys({Key{{1, 0, 0}, 0.0f}, Key{{0, 1, 0}, 0.4f}, Key{{0, 0, 1}, 1.0f}},
+                            {{1.0f, 0.0f}, {0.5f, 1.0f}});
+    engine::Gradient to;
+    to.SetKeys({Key{{0, 0, 0}, 0.0f}, Key{{1, 1, 1}, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+
+    const engine::TweenSequence sequence = TweenExtProceduralImage::TweenGradient(&image, to);
+    EXPECT_NEAR(sequence.duration(), 1.0, 1e-6);
+    // The record was copied at the call: this change is overwritten at the first update.
+    effect.direction = engine::GradientDirection::Radial;
+    const struct {
+        double at;
+        glm::vec3 start, end;
+    } rows[] = {
+        {0.25, {0.5f, 0, 0}, {0, 0, 1}},
+        {0.5, {0, 0, 0}, {0, 0, 1}},
+        {0.75, {0, 0, 0}, {0.5f, 0.5f, 1}},
+        {1.0, {0, 0, 0}, {1, 1, 1}},
+    };
+    double now = 0.0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.at);
+        world.StepSeconds(row.at - now);
+        now = row.at;
+        const auto& keys = image.gradientEffect.gradient.colorKeys;
+        ASSERT_EQ(keys.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(keys[0].color[i], row.start[i], 1e-4f);
+            EXPECT_NEAR(keys[2].color[i], row.end[i], 1e-4f);
+        }
+        EXPECT_EQ(keys[1].color, glm::vec3(0, 1, 0));  // keys in between and key times stay
+        EXPECT_EQ(keys[1].time, 0.4f);
+        EXPECT_EQ(image.gradientEffect.gradient.alphaKeys[1].alpha, 0.5f);
+        EXPECT_EQ(image.gradientEffect.direction, engine::GradientDirection::Horizontal);
+        EXPECT_TRUE(image.gradientEffect.enabled);
+    }
+    EXPECT_FALSE(sequence);
+}
+
+TEST_F(TweenExtProceduralImageTest, TweenGradientEndsWithTheImageAndRefusesAMissingOne) {
+    const engine::TweenSequence sequence = TweenExtProceduralImage::TweenGradient(&image, engine::Gradient{});
+    engine::DestroyImmediate(go);
+    world.StepSeconds(1.0);  // both steps end silently with their object, then the schedule
+    EXPECT_FALSE(sequence);
+    EXPECT_THROW(TweenExtProceduralImage::TweenGradient(nullptr, engine::Gradient{}),
+                 engine::NullReferenceError);
+}
+
 }  // namespace
