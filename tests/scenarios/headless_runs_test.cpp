@@ -1,8 +1,10 @@
 // Whole headless runs of the built-in content: the bot through all eight levels, and a finger that
 // never lifts.
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,53 @@ TEST_F(HeadlessRunTest, TheBotCompletesEveryLevelWithFeverAndStoresTheProgress) 
         } else {
             EXPECT_EQ(summary["prefs"]["Level Idx Pref"], 8);
         }
+    }
+}
+
+TEST_F(HeadlessRunTest, ACompletedLevelTracesTheRingOnEachFirstCutAndTheLabelOnEachLast) {
+    for (const std::string flow : {"scenes", "templates"}) {
+        SCOPED_TRACE(flow);
+        PlayOptions options = Options();
+        options.flow = flow;
+        options.autoplay = true;
+        options.trace = (scratch.path() / (flow + ".jsonl")).string();
+        options.prefs = (scratch.path() / (flow + ".json")).string();
+        nlohmann::ordered_json summary;
+        ASSERT_EQ(RunHeadlessPlay(options, &summary), 0);
+        ASSERT_EQ(summary["levels"][0]["result"], "complete");
+
+        std::vector<nlohmann::json> lines;
+        std::istringstream trace(Read(flow + ".jsonl"));
+        for (std::string text; std::getline(trace, text);)
+            lines.push_back(nlohmann::json::parse(text));
+        // Each reward line comes right after its block's event, in the same frame; no reward without one.
+        std::set<std::string> ringed, labelled;
+        int firstCuts = 0, lastCuts = 0, rewards = 0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const auto& line = lines[i];
+            if (line["kind"] == "feedback") ++rewards;
+            if (line["kind"] != "event" || (line["name"] != "FirstSlice" && line["name"] != "AllSlice"))
+                continue;
+            const bool first = line["name"] == "FirstSlice";
+            (first ? firstCuts : lastCuts) += 1;
+            ASSERT_LT(i + 1, lines.size());
+            const auto& reward = lines[i + 1];
+            EXPECT_EQ(reward["kind"], "feedback");
+            EXPECT_EQ(reward["name"], first ? "ring" : "label");
+            EXPECT_EQ(reward["frame"], line["frame"]);
+            const std::string block = reward["block"];
+            EXPECT_EQ(block.rfind("Soap ", 0), 0u) << block;
+            // One ring per block, and its label only after it.
+            EXPECT_TRUE((first ? ringed : labelled).insert(block).second) << block;
+            if (!first) EXPECT_EQ(ringed.count(block), 1u) << block;
+        }
+        // Level 1 has ten blocks of 24 pieces, and the bot cuts them all.
+        EXPECT_EQ(summary["levels"][0]["piecesCut"], 240);
+        EXPECT_EQ(firstCuts, 10);
+        EXPECT_EQ(ringed.size(), 10u);
+        EXPECT_EQ(labelled, ringed);
+        EXPECT_EQ(lastCuts, 10);
+        EXPECT_EQ(rewards, firstCuts + lastCuts);
     }
 }
 
