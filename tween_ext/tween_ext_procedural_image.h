@@ -1,4 +1,6 @@
-// TweenExtProceduralImage: one-call tweens of a procedural UI image's properties.
+// TweenExtProceduralImage: one-call tweens of a procedural UI image's properties, in its full form
+// (ProceduralImage: shape settings in per-shape records) and its basic form (BasicProceduralImage:
+// plain properties; no tips, star offset or gradient).
 //
 // Each operation starts a tween and returns its descriptor at once, so the caller chains the
 // duration, ease, callbacks and TweenExt::setTweenId onto it. The tween belongs to the image's scene
@@ -17,6 +19,7 @@
 #include "platform/tween/tween_sequence.h"
 
 namespace engine {
+class BasicProceduralImage;
 class ProceduralImage;
 struct Gradient;
 }  // namespace engine
@@ -25,6 +28,7 @@ class TweenExtProceduralImage {
   public:
     TweenExtProceduralImage() = delete;
     using Image = engine::ProceduralImage;
+    using Basic = engine::BasicProceduralImage;
 
     // ---- Colour (1 s) ----
     static engine::TweenDescr TweenColor(Image* image, glm::vec4 to);
@@ -76,4 +80,30 @@ class TweenExtProceduralImage {
     /// last key colour toward `to`'s last. Key times, alpha keys and any keys in between stay; the
     /// effect record is copied now and assigned back whole on each update.
     static engine::TweenSequence TweenGradient(Image* image, const engine::Gradient& to);
+
+    // ---- The basic form: the same members on plain properties ----
+    static engine::TweenDescr TweenColor(Basic* image, glm::vec4 to);
+    static engine::TweenDescr TweenAlpha(Basic* image, float to);
+    static engine::TweenDescr TweenAlpha(Basic* image, glm::vec2 range);
+    static engine::TweenDescr TweenFill(Basic* image, float to);
+    static engine::TweenDescr TweenFill(Basic* image, glm::vec2 range);
+    static engine::TweenDescr TweenStroke(Basic* image, float to);
+    static engine::TweenDescr TweenStroke(Basic* image, glm::vec2 range);
+    static engine::TweenDescr TweenFallOff(Basic* image, float to);
+    static engine::TweenDescr TweenFallOff(Basic* image, glm::vec2 range);
+    static engine::TweenDescr TweenOutline(Basic* image, glm::vec4 to);
+    static engine::TweenDescr TweenOutline(Basic* image, float to);
+    static engine::TweenDescr TweenOutline(Basic* image, glm::vec2 range);
+    static engine::TweenDescr TweenRotation(Basic* image, float to);
+    static engine::TweenDescr TweenRotation(Basic* image, glm::vec2 range);
+    /// The circle's radius.
+    static engine::TweenDescr TweenRadius(Basic* image, float to);
+    static engine::TweenDescr TweenRadius(Basic* image, glm::vec2 range);
+    static engine::TweenDescr TweenInset(Basic* image, float to);
+    static engine::TweenDescr TweenInset(Basic* image, glm::vec2 range);
+    static engine::TweenDescr TweenSideCount(Basic* image, float to);
+    static engine::TweenDescr TweenSideCount(Basic* image, glm::vec2 range);
+    /// cornerRadius of a triangle, rectangle or star; nothing (an empty descriptor) for other kinds.
+    static engine::TweenDescr TweenCornerRadius(Basic* image, float to);
+    static engine::TweenDescr TweenCornerRadius(Basic* image, glm::vec2 range);
 };

@@ -12,6 +12,7 @@
 #include "platform/trails/line_renderer.h"
 #include "platform/trails/trail_renderer.h"
 #include "platform/tween/ease.h"
+#include "platform/ui/basic_procedural_image.h"
 #include "platform/ui/button.h"
 #include "platform/ui/callback_list_codec.h"
 #include "platform/ui/canvas.h"
@@ -217,6 +218,18 @@ void RegisterUi() {
         .Field("pentagon", &ProceduralImage::pentagon)
         .Field("hexagon", &ProceduralImage::hexagon)
         .Field("starPolygon", &ProceduralImage::starPolygon);
+    ComponentRegistry::Register<BasicProceduralImage>("BasicProceduralImage")
+        .Inherit<Image>()
+        .Field("shape", &BasicProceduralImage::shape)
+        .Field("strokeWidth", &BasicProceduralImage::strokeWidth)
+        .Field("falloff", &BasicProceduralImage::falloff)
+        .Field("outlineWidth", &BasicProceduralImage::outlineWidth)
+        .Field("outlineColor", &BasicProceduralImage::outlineColor)
+        .Field("shapeRotation", &BasicProceduralImage::shapeRotation)
+        .Field("radius", &BasicProceduralImage::radius)
+        .Field("inset", &BasicProceduralImage::inset)
+        .Field("sideCount", &BasicProceduralImage::sideCount)
+        .Field("cornerRadius", &BasicProceduralImage::cornerRadius);
 
     using A = TextAlignment;
     ComponentRegistry::RegisterEnum<TextAlignment>("TextAlignment", {{"UpperLeft", A::UpperLeft},
