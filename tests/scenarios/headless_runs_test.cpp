@@ -108,6 +108,35 @@ TEST_F(HeadlessRunTest, ACompletedLevelTracesTheRingOnEachFirstCutAndTheLabelOnE
     }
 }
 
+TEST_F(HeadlessRunTest, AScriptedTapOnTheRetryButtonReloadsTheFailedLevel) {
+    // Level 2 fails at its first wall about 6 s in; the retry button sits 500 px below the middle
+    // of the 1080 x 1920 screen.
+    const struct {
+        const char* tapAt;
+        size_t levels;
+    } rows[] = {{"540 460", 2u}, {"540 1500", 1u}, {"100 460", 1u}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tapAt);
+        PlayOptions options = Options();
+        options.level = 2;
+        options.seconds = 10.0;
+        options.runs = 2;
+        options.input = scratch
+                            .Write("retry.txt", std::string("0.1 down\n8 up\n9 down ") + row.tapAt +
+                                                    "\n9.1 up " + row.tapAt + "\n")
+                            .string();
+        nlohmann::ordered_json summary;
+        ASSERT_EQ(RunHeadlessPlay(options, &summary), 0);
+        ASSERT_EQ(summary["levels"].size(), row.levels);
+        EXPECT_EQ(summary["levels"][0]["result"], "fail");
+        EXPECT_EQ(summary["levels"][0]["panel"], "fail");
+        if (row.levels == 2u) {
+            EXPECT_EQ(summary["levels"][1]["buildIndex"], 2);
+            EXPECT_EQ(summary["levels"][1]["panel"], "start");
+        }
+    }
+}
+
 TEST_F(HeadlessRunTest, HoldingFromTheFirstTouchFailsLevelTwoAtItsFirstWall) {
     PlayOptions options = Options();
     options.level = 2;
