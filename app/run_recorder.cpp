@@ -72,6 +72,7 @@ void RunRecorder::Refresh() {
     if (level->result != "unfinished" || !level->started) return;
     if (probes.score) level->score = probes.score();
     if (probes.scoreText) level->scoreText = probes.scoreText();
+    if (probes.progress) level->progress = probes.progress();
 }
 
 void RunRecorder::OnSceneLoaded(int buildIndex, const std::string& name) {
@@ -139,7 +140,8 @@ Json RunRecorder::Summary(int frames, double gameSeconds) {
                           {"fevers", r.fevers},
                           {"hapticPulses", r.hapticPulses},
                           {"panel", r.panel},
-                          {"scoreText", r.scoreText}});
+                          {"scoreText", r.scoreText},
+                          {"progress", Rounded(r.progress)}});
     }
     return {
         {"levels", levels},

@@ -28,17 +28,21 @@ struct LevelRecord {
     /// The panel shown when the level ended or the run stopped ("start", "inGame", "win", "fail").
     std::string panel;
     std::string scoreText;
+    /// What the distance display showed (0..1) when the level ended or the run stopped.
+    float progress = 0.0f;
     /// The first touch has started the run (its score manager is this level's).
     bool started = false;
 };
 
 class RunRecorder {
   public:
-    /// Reads the current score (the run's score manager), the panel shown and the score card's text.
+    /// Reads the current score (the run's score manager), the panel shown, the score card's text and
+    /// the distance display's fill.
     struct Probes {
         std::function<int()> score;
         std::function<std::string()> panel;
         std::function<std::string()> scoreText;
+        std::function<float()> progress;
     };
 
     /// `trace` may be null for no trace; the recorder does not close it.
