@@ -204,6 +204,23 @@ void RegisterUi() {
         .Field("inset", &StarPolygonShape::inset)
         .Field("cornerRadius", &StarPolygonShape::cornerRadius)
         .Field("offset", &StarPolygonShape::offset);
+    ComponentRegistry::RegisterStruct<Gradient::ColorKey>("GradientColorKey")
+        .Field("color", &Gradient::ColorKey::color)
+        .Field("time", &Gradient::ColorKey::time);
+    ComponentRegistry::RegisterStruct<Gradient::AlphaKey>("GradientAlphaKey")
+        .Field("alpha", &Gradient::AlphaKey::alpha)
+        .Field("time", &Gradient::AlphaKey::time);
+    ComponentRegistry::RegisterStruct<Gradient>("Gradient")
+        .Field("colorKeys", &Gradient::colorKeys)
+        .Field("alphaKeys", &Gradient::alphaKeys);
+    using G = GradientDirection;
+    ComponentRegistry::RegisterEnum<GradientDirection>(
+        "GradientDirection",
+        {{"Horizontal", G::Horizontal}, {"Vertical", G::Vertical}, {"Radial", G::Radial}});
+    ComponentRegistry::RegisterStruct<GradientEffect>("GradientEffect")
+        .Field("enabled", &GradientEffect::enabled)
+        .Field("direction", &GradientEffect::direction)
+        .Field("gradient", &GradientEffect::gradient);
     ComponentRegistry::Register<ProceduralImage>("ProceduralImage")
         .Inherit<Image>()
         .Field("shape", &ProceduralImage::shape)
@@ -217,7 +234,8 @@ void RegisterUi() {
         .Field("rectangle", &ProceduralImage::rectangle)
         .Field("pentagon", &ProceduralImage::pentagon)
         .Field("hexagon", &ProceduralImage::hexagon)
-        .Field("starPolygon", &ProceduralImage::starPolygon);
+        .Field("starPolygon", &ProceduralImage::starPolygon)
+        .Field("gradientEffect", &ProceduralImage::gradientEffect);
     ComponentRegistry::Register<BasicProceduralImage>("BasicProceduralImage")
         .Inherit<Image>()
         .Field("shape", &BasicProceduralImage::shape)
