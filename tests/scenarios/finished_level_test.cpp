@@ -9,6 +9,9 @@
 #include "app/autoplay.h"
 #include "app/play.h"
 #include "core/event_bus.h"
+#include "game/feedback/blip.h"
+#include "game/feedback/positive_feedback.h"
+#include "game/feedback/rank_label.h"
 #include "game/gui/card_ui.h"
 #include "game/gui/distance_progress.h"
 #include "game/gui/star_ui.h"
@@ -18,9 +21,11 @@
 #include "platform/content/scene_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
+#include "platform/shapes/shapes.h"
 #include "platform/time/time.h"
 #include "platform/ui/procedural_image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_mesh.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -143,6 +148,32 @@ TEST_P(FinishedLevelTest, TheScoreCardReadsThePiecesCutAndItsStarsPopInAfterSeve
     EXPECT_STREQ(OrvikGUI::UIManager::currentPanel(), "win");
     for (const auto& star : card->stars)
         EXPECT_EQ(star->starCore->localScale, glm::vec3(1.0f));
+}
+
+TEST_P(FinishedLevelTest, TheRingFlashesAheadOfThePlayerAndTheLabelRisesAtIt) {
+    auto* feedback = world.world().FindObjectOfType<PositiveFeedback>();
+    ASSERT_NE(feedback, nullptr);
+    int firstCuts = 0, lastCuts = 0;
+    glm::vec3 atFirst{0.0f}, atLast{0.0f};  // the player when the block's events were raised
+    LeanEventBus::SetDispatchObserver([&](LeanEvent e, const std::any&) {
+        if (e == FirstSlice && ++firstCuts == 1) atFirst = player->transform().position();
+        if (e == AllSlice && ++lastCuts == 1) atLast = player->transform().position();
+    });
+    while (lastCuts == 0 && engine::Time::time() < 30.0)
+        Frame();
+    ASSERT_EQ(firstCuts, 1);
+    const engine::Disc& ring = *feedback->blip->disc;
+    EXPECT_EQ(ring.transform().position(), atFirst + glm::vec3(0.0f, 0.0f, 1.5f));
+    EXPECT_GT(ring.radius, 0.0f);
+    for (int frame = 0; frame < 15; ++frame)  // the 0.2 s rise
+        Frame();
+    const engine::TextMesh& text = *feedback->rankLabel->textMesh;
+    EXPECT_EQ(text.color.a, 1.0f);
+    const glm::vec3 label = text.transform().position();
+    // Left where the player was at the last cut, raised 2 above the text's own place.
+    EXPECT_NEAR(label.x, atLast.x, 1e-4f);
+    EXPECT_NEAR(label.z, atLast.z, 1e-4f);
+    EXPECT_NEAR(label.y, atLast.y + feedback->rankLabel->startPos.y + 2.0f, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFlows, FinishedLevelTest,
