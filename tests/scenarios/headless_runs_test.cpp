@@ -96,7 +96,9 @@ TEST_F(HeadlessRunTest, ACompletedLevelTracesTheRingOnEachFirstCutAndTheLabelOnE
             EXPECT_EQ(block.rfind("Soap ", 0), 0u) << block;
             // One ring per block, and its label only after it.
             EXPECT_TRUE((first ? ringed : labelled).insert(block).second) << block;
-            if (!first) EXPECT_EQ(ringed.count(block), 1u) << block;
+            if (!first) {
+                EXPECT_EQ(ringed.count(block), 1u) << block;
+            }
         }
         // The distance display had come all but the last step of the way.
         EXPECT_GT(summary["levels"][0]["progress"].get<float>(), 0.97f);

@@ -151,7 +151,9 @@ TEST_F(TweenExtProceduralImageTest, CornerAndTipTweensFollowTheCurrentShape) {
         EXPECT_EQ(static_cast<bool>(TweenExtProceduralImage::TweenTipRadius(&badge, glm::vec2(1.0f, 5.0f))),
                   row.tips);
         world.StepSeconds(0.5);
-        if (row.corners) EXPECT_NEAR(*badge.CornerRadius(), 8.0f, 1e-5f);
+        if (row.corners) {
+            EXPECT_NEAR(*badge.CornerRadius(), 8.0f, 1e-5f);
+        }
         if (row.tips) {
             EXPECT_NEAR(*badge.TipSize(), 3.0f, 1e-5f);
             EXPECT_NEAR(*badge.TipRadius(), 5.0f, 1e-5f);
