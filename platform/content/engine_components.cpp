@@ -321,6 +321,7 @@ void RegisterEngineComponents() {
     RegisterUi();
     RegisterCameraSystem();
     detail::RegisterPostComponents();
+    detail::RegisterAudioComponents();
 }
 
 }  // namespace engine
