@@ -1,6 +1,7 @@
 // Registration of the sound: the utility library's audio components and the game's sound cues.
 #include "game/sound/cut_sound.h"
 #include "game/sound/sound_cues.h"
+#include "game/sound/wall_knock.h"
 #include "harvo_runtime/audio.h"
 #include "harvo_runtime/audio_node.h"
 #include "harvo_runtime/rising_pitch.h"
@@ -31,6 +32,7 @@ void RegisterSoundComponents() {
     RegisterCue<WallThud>("WallThud");
     RegisterCue<FeverSwell>("FeverSwell");
     RegisterCue<WinChime>("WinChime");
+    ComponentRegistry::Register<WallKnock>("WallKnock").Field("clip", &WallKnock::clip);
 
     MethodRegistry::Register<BusSound>("PlaySound", &BusSound::PlaySound);
     MethodRegistry::Register<AudioNode>("Play", &AudioNode::Play);

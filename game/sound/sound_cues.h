@@ -1,6 +1,7 @@
 // The game's sound cues on the event bus: a thud when the knife meets a wall and fails the run,
 // a swell when fever starts, a chime when the win panel comes in. Each is a BusSound with its
-// own event and default clip; the soft cut sound of every piece is CutSound (cut_sound.h).
+// own event and default clip. The soft pop of every cut piece is CutSound (cut_sound.h), the thud of
+// a wall flung in fever WallKnock (wall_knock.h).
 #pragma once
 
 #include "game/sound/bus_sound.h"
