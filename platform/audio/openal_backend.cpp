@@ -75,11 +75,13 @@ class OpenAlBackend final : public VoiceBackend {
         if (paused) return;
         paused = true;
 #ifdef __EMSCRIPTEN__
+        // clang-format off
         EM_ASM({
-            if (typeof AL == = 'undefined') return;
+            if (typeof AL == 'undefined') return;
             for (var id in AL.contexts)
                 AL.contexts[id].audioCtx.suspend();
         });
+        // clang-format on
 #else
         if (pauseDevice != nullptr) {
             pauseDevice(device);
@@ -96,13 +98,15 @@ class OpenAlBackend final : public VoiceBackend {
     void Resume() override {
 #ifdef __EMSCRIPTEN__
         // Also wakes output the browser held back until the first touch.
+        // clang-format off
         EM_ASM({
-            if (typeof AL == = 'undefined') return;
+            if (typeof AL == 'undefined') return;
             for (var id in AL.contexts) {
                 var audioCtx = AL.contexts[id].audioCtx;
-                if (audioCtx.state == = 'suspended') audioCtx.resume();
+                if (audioCtx.state == 'suspended') audioCtx.resume();
             }
         });
+        // clang-format on
         paused = false;
 #else
         if (!paused) return;
