@@ -66,23 +66,59 @@ TEST_F(SoundCuesTest, ACueWithoutAClipOrWhoseObjectIsGoneStaysQuiet) {
     EXPECT_TRUE(engine::RecordedAudioPlays().empty());
 }
 
-TEST_F(SoundCuesTest, EveryCutPopsAtARisingPitch) {
-    engine::GameObject& go = world.Create("Cut Sound");
-    go.AddComponent<engine::AudioSource>();
-    go.AddComponent<RisingPitch>().increasement = 0.05f;
-    auto& node = go.AddComponent<AudioNode>();
-    node.audioClip = engine::AudioClips::Find("Plip");
-    go.AddComponent<CutSound>().audioNode = &node;
-    world.Step();
-    for (int i = 0; i < 4; ++i) {
-        TweenExt::dispatch(nullptr, Sliced);
+class CutSoundTest : public SoundCuesTest {
+  protected:
+    CutSound& Make(float spacing, int maxPending) {
+        engine::GameObject& go = world.Create("Cut Sound");
+        go.AddComponent<engine::AudioSource>();
+        go.AddComponent<RisingPitch>().increasement = 0.05f;
+        auto& node = go.AddComponent<AudioNode>();
+        node.audioClip = engine::AudioClips::Find("Plip");
+        auto& cut = go.AddComponent<CutSound>();
+        cut.audioNode = &node;
+        cut.spacing = spacing;
+        cut.maxPending = maxPending;
         world.Step();
+        return cut;
     }
+    static void Cut(int pieces) {
+        for (int i = 0; i < pieces; ++i)
+            TweenExt::dispatch(nullptr, Sliced);
+    }
+};
+
+TEST_F(CutSoundTest, ABurstOfCutsRipplesOutAsRisingPopsOneSpacingApart) {
+    CutSound& cut = Make(0.05f, 24);
+    Cut(5);
+    EXPECT_EQ(engine::RecordedAudioPlays().size(), 1u);  // the first pops at once
+    EXPECT_EQ(cut.pending(), 4);
+    world.StepSeconds(0.25);
     const auto& plays = engine::RecordedAudioPlays();
-    ASSERT_EQ(plays.size(), 4u);
+    ASSERT_EQ(plays.size(), 5u);
     for (size_t i = 0; i < plays.size(); ++i) {
         EXPECT_EQ(plays[i].clip, "Plip");
         EXPECT_NEAR(plays[i].pitch, 1.0f + 0.05f * static_cast<float>(i), 1e-5f);
+        if (i > 0) EXPECT_NEAR(plays[i].time - plays[i - 1].time, 0.05f, 0.5f / 60.0f) << i;
+    }
+    // After a quiet while the next cut pops at once again.
+    world.StepSeconds(1.0);
+    Cut(1);
+    EXPECT_EQ(engine::RecordedAudioPlays().size(), 6u);
+}
+
+TEST_F(CutSoundTest, CutsBeyondThePendingLimitAddNoPopAndNoSpacingPopsEveryCut) {
+    struct Case {
+        float spacing;
+        int maxPending, cuts;
+        size_t pops;
+    };
+    const Case cases[] = {{0.05f, 4, 20, 5}, {0.0f, 4, 20, 20}};
+    for (const Case& c : cases) {
+        world.Restart();
+        Make(c.spacing, c.maxPending);
+        Cut(c.cuts);
+        world.StepSeconds(2.0);
+        EXPECT_EQ(engine::RecordedAudioPlays().size(), c.pops) << "spacing " << c.spacing;
     }
 }
 
