@@ -81,9 +81,10 @@ struct Device {
     std::vector<AudioPlay> record;
 };
 
+// Never destroyed: at exit the sound library may already be gone. Hosts close it with CloseAudio.
 Device& Shared() {
-    static Device device;
-    return device;
+    static Device* device = new Device;
+    return *device;
 }
 
 void StopAll(Device& d) {

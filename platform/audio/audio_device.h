@@ -31,7 +31,8 @@ inline constexpr int kAudioVoices = 16;
 /// Closes the current device and opens `backend`; clears the play record. Returns false
 /// (after a warning in the log) when OpenAL cannot open a device; the device is then silent.
 bool OpenAudio(AudioBackend backend);
-/// Stops every play and goes back to the silent device. Safe to call when nothing is open.
+/// Stops every play and goes back to the silent device. Safe to call when nothing is open; a host
+/// calls it before it quits (the device is not closed by itself at exit).
 void CloseAudio();
 /// The device in use now.
 AudioBackend CurrentAudioBackend();

@@ -107,6 +107,21 @@ TEST_F(AudioSourceTest, DestroyingTheSourceStopsItsPlaysOnly) {
     EXPECT_EQ(stays.playingCount(), kAudioVoices);
 }
 
+TEST_F(AudioSourceTest, TheRecordKeepsTheLatestPlaysOfALongSession) {
+    AudioSource& source = Make();
+    const auto tick = Tone("Tick", 0.01f);
+    const auto last = Tone("Last", 0.01f);
+    for (size_t i = 0; i < kAudioRecordLimit; ++i)
+        source.PlayOneShot(tick);
+    source.PlayOneShot(last);
+    const auto& plays = RecordedAudioPlays();
+    EXPECT_LE(plays.size(), kAudioRecordLimit);
+    EXPECT_GE(plays.size(), kAudioRecordLimit / 2);
+    EXPECT_EQ(plays.back().clip, "Last");
+    ClearRecordedAudioPlays();
+    EXPECT_TRUE(RecordedAudioPlays().empty());
+}
+
 TEST_F(AudioSourceTest, NoClipPlaysNothingAndAMissingOneShotIsLogged) {
     LogCapture log;
     AudioSource& source = Make();
