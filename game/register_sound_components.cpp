@@ -28,7 +28,10 @@ void RegisterSoundComponents() {
         .Field("increasement", &RisingPitch::increasement)
         .Field("resetDelay", &RisingPitch::resetDelay);
     ComponentRegistry::Register<AudioNode>("AudioNode").Field("audioClip", &AudioNode::audioClip);
-    ComponentRegistry::Register<CutSound>("CutSound").Field("audioNode", &CutSound::audioNode);
+    ComponentRegistry::Register<CutSound>("CutSound")
+        .Field("audioNode", &CutSound::audioNode)
+        .Field("spacing", &CutSound::spacing)
+        .Field("maxPending", &CutSound::maxPending);
     RegisterCue<WallThud>("WallThud");
     RegisterCue<FeverSwell>("FeverSwell");
     RegisterCue<WinChime>("WinChime");
