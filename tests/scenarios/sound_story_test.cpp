@@ -74,4 +74,17 @@ TEST_F(SoundStoryTest, AWallHitThudsOnceAndNothingChimes) {
     EXPECT_FALSE(PlaysOf("Plip").empty());
 }
 
+TEST_F(SoundStoryTest, EveryFeverSwellsOnceAsItStarts) {
+    PlayOptions options = Options();
+    options.autoplay = true;
+    options.level = 5;  // a long run: the bar fills
+    nlohmann::ordered_json summary;
+    ASSERT_EQ(RunHeadlessPlay(options, &summary), 0);
+    ASSERT_EQ(summary["levels"][0]["result"], "complete");
+    const int fevers = summary["levels"][0]["fevers"].get<int>();
+    ASSERT_GE(fevers, 1);
+    EXPECT_EQ(static_cast<int>(PlaysOf("Swell").size()), fevers);
+    EXPECT_EQ(PlaysOf("Chime").size(), 1u);
+}
+
 }  // namespace
