@@ -15,6 +15,7 @@
 #include "game/gui/distance_progress.h"
 #include "game/gui/ui_manager.h"
 #include "platform/analytics/analytics.h"
+#include "platform/audio/audio_device.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/content/asset_library.h"
@@ -74,6 +75,8 @@ int RunHeadlessPlay(const PlayOptions& options, nlohmann::ordered_json* summary)
     LeanEventBus::Reset();
     engine::TweenEngine::Reset();
     engine::Analytics::Clear();
+    // No sound card here: the silent device times and records what would have sounded.
+    engine::OpenAudio(engine::AudioBackend::Silent);
     if (!options.content.empty()) engine::ContentRoot::Set(options.content);
     if (!options.prefs.empty()) engine::Prefs::SetFile(options.prefs);
     if (options.seed) engine::Random::InitState(*options.seed);

@@ -352,6 +352,7 @@ void RegisterEngineComponents() {
     RegisterUi();
     RegisterCameraSystem();
     detail::RegisterPostComponents();
+    detail::RegisterAudioComponents();
 }
 
 }  // namespace engine
