@@ -14,14 +14,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/play.h"
 #include "app/run_recorder.h"
 #include "app/web/touch_input.h"
-#include "core/event_bus.h"
 #include "game/flow/score_manager.h"
 #include "game/gui/card_ui.h"
 #include "game/gui/ui_manager.h"
