@@ -103,6 +103,23 @@ describe('the page on a phone', () => {
     await game.close();
   });
 
+  test('a desktop browser shows a portrait column and plays with the mouse', async () => {
+    const game = await GamePage.open(browser, {
+      context: { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
+    });
+    const box = await game.page.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return [r.left, r.width, r.height];
+    });
+    assert.deepEqual(box, [(1280 - 450) / 2, 450, 800]);
+    await game.page.mouse.move(640, 400);
+    await game.page.mouse.down();
+    await game.until(() => game.events('event', 'Sliced').length >= 5, 'five pieces cut');
+    await game.page.mouse.up();
+    assert.deepEqual(game.errors, []);
+    await game.close();
+  });
+
   // A private window may refuse the storage outright: the settings then last for the visit.
   test('the game plays when the browser refuses its storage', async () => {
     const game = await GamePage.open(browser, {
