@@ -31,8 +31,12 @@
 namespace engine {
 namespace {
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
+// A 9:16 phone, and a taller 9:19.5 one whose shots get a suffix.
+struct ScreenCase {
+    int width;
+    int height;
+    const char* suffix;
+};
 
 GameObject* FindNamed(Transform& t, const std::string& name) {
     if (t.gameObject()->name == name) return t.gameObject();
@@ -41,14 +45,16 @@ GameObject* FindNamed(Transform& t, const std::string& name) {
     return nullptr;
 }
 
-class PanelShotsTest : public ::testing::Test {
+class PanelShotsTest : public ::testing::TestWithParam<ScreenCase> {
   protected:
     void SetUp() override {
         std::string why;
-        if (!gl.Create(kWidth, kHeight, &why)) GTEST_SKIP() << "no offscreen GL ES 3.0: " << why;
+        width = GetParam().width;
+        height = GetParam().height;
+        if (!gl.Create(width, height, &why)) GTEST_SKIP() << "no offscreen GL ES 3.0: " << why;
         std::string error;
         ASSERT_TRUE(renderer.Load(&error)) << error;
-        Screen::SetResolution(kWidth, kHeight);
+        Screen::SetResolution(width, height);
         RegisterBuiltInComponents();
         ASSERT_TRUE(LoadAssetLibrary("assets.json").ok());
         const auto loaded = LoadSceneDocument(
@@ -71,12 +77,12 @@ class PanelShotsTest : public ::testing::Test {
     // Draws the UI over a sky-coloured screen, writes it as ui_shots/<name>.png.
     void Shoot(const std::string& name) {
         gl.Clear(0.42f, 0.62f, 0.86f, 1.0f);
-        renderer.Draw(kWidth, kHeight);
+        renderer.Draw(width, height);
         const std::vector<uint8_t> pixels = gl.ReadPixels();
         std::filesystem::create_directories(SUDSY_UI_SHOT_DIR);
-        const std::string path = std::string(SUDSY_UI_SHOT_DIR) + "/" + name + ".png";
+        const std::string path = std::string(SUDSY_UI_SHOT_DIR) + "/" + name + GetParam().suffix + ".png";
         stbi_flip_vertically_on_write(1);
-        EXPECT_NE(stbi_write_png(path.c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4), 0) << path;
+        EXPECT_NE(stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4), 0) << path;
         EXPECT_EQ(renderer.drawCalls, 1);
     }
 
@@ -91,12 +97,17 @@ class PanelShotsTest : public ::testing::Test {
                     &hit->gameObject() == &button);
     }
 
+    int width = 0;
+    int height = 0;
     TestWorld world;
     EglOffscreen gl;
     UiRenderer renderer;
 };
 
-TEST_F(PanelShotsTest, EachPanelOfTheLevelKit) {
+INSTANTIATE_TEST_SUITE_P(Phones, PanelShotsTest,
+                         ::testing::Values(ScreenCase{720, 1280, ""}, ScreenCase{720, 1560, "_tall"}));
+
+TEST_P(PanelShotsTest, EachPanelOfTheLevelKit) {
     world.StepSeconds(0.4);  // the hand half way through its stroke
     Shoot("start_panel");
 
