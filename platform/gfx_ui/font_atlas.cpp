@@ -98,7 +98,6 @@ bool FontAtlas::Bake(const std::vector<unsigned char>& regularTtf, const std::ve
         face.glyphs.assign(face.codePoints.size(), Glyph{});
         for (size_t g = 0; g < face.codePoints.size(); ++g) {
             Glyph& glyph = face.glyphs[g];
-            glyph.present = true;
             int advance = 0, bearing = 0;
             stbtt_GetGlyphHMetrics(&info, face.glyphIndex[g], &advance, &bearing);
             glyph.advance = advance * face.scale;

@@ -71,7 +71,6 @@ class FontAtlas {
 
   private:
     struct Glyph {
-        bool present = false;
         float advance = 0.0f;    // bake pixels
         glm::vec2 offset{0.0f};  // bottom-left of the bitmap from the pen, bake pixels, y up
         glm::vec2 size{0.0f};    // bitmap size, bake pixels
