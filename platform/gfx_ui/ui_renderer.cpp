@@ -255,7 +255,12 @@ void UiRenderer::DrawWorldText(const glm::mat4& viewProjection) {
         for (TextMesh* label : root->GetComponentsInChildren<TextMesh>())
             if (label->isActiveAndEnabled()) impl->batch.AddTextMesh(*label, impl->font);
     Impl::BeginState();
+    // Labels sit in the scene: hidden behind what is nearer, without hiding anything themselves.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     worldTextCalls += impl->Flush(viewProjection);
+    glDisable(GL_DEPTH_TEST);
     Impl::EndState();
 }
 

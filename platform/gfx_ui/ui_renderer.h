@@ -60,7 +60,8 @@ class UiRenderer {
     /// (pixels), alpha blended. Does nothing when not loaded or without a world.
     void Draw(int framebufferWidth, int framebufferHeight);
     /// Draws every active TextMesh of the current world with this camera matrix (world to clip),
-    /// alpha blended, over everything (no depth test), leaving the viewport as it is.
+    /// alpha blended, depth tested against the bound depth buffer (less or equal) without
+    /// writing depth, leaving the viewport as it is.
     void DrawWorldText(const glm::mat4& viewProjection);
 
     /// Finds a font file by the rules of fontDirectory; empty when there is none.

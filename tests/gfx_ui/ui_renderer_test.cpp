@@ -327,7 +327,7 @@ TEST_F(UiRendererTest, LeavesTheDocumentedGlState) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
-TEST_F(UiRendererTest, WorldTextIsDrawnWhereTheCameraSeesItsObject) {
+TEST_F(UiRendererTest, WorldTextIsDrawnWhereTheCameraSeesItsObjectAndHidesBehindNearerThings) {
     GameObject& labelObject = world.Create("Label");
     labelObject.transform().localPosition = {2, 1, 5};
     auto& label = labelObject.AddComponent<TextMesh>();
@@ -346,6 +346,14 @@ TEST_F(UiRendererTest, WorldTextIsDrawnWhereTheCameraSeesItsObject) {
                       centre + glm::vec2(4, 0.6f) * pixelsPerUnit};
     EXPECT_GT(CountDrawn(around), 100);
     EXPECT_EQ(CountDrawn(around, false), 0);
+
+    // Behind what the scene already drew (a depth buffer nearer than the label everywhere).
+    glClearDepthf(0.0f);
+    gl.Clear(0, 0, 0, 0);
+    glClearDepthf(1.0f);
+    renderer.DrawWorldText(viewProjection);
+    pixels = gl.ReadPixels();
+    EXPECT_EQ(CountDrawn({{0, 0}, {kWidth, kHeight}}), 0);
 
     label.SetEnabled(false);
     gl.Clear(0, 0, 0, 0);
