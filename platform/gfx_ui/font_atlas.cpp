@@ -194,6 +194,13 @@ float FontAtlas::LineWidth(FontFace face, std::u32string_view line, float fontSi
     return Width(faces[static_cast<int>(face)], line, fontSize);
 }
 
+float FontAtlas::DistanceValuePerUnit(FontFace faceId, float fontSize) const {
+    const Face& face = faces[static_cast<int>(faceId)];
+    if (fontSize <= 0.0f) return 0.0f;
+    const float bakePixelsPerUnit = (face.ascent - face.descent) / fontSize;
+    return bakePixelsPerUnit * (static_cast<float>(kOnEdge) / kPadding) / 255.0f;
+}
+
 float FontAtlas::LineAdvance(FontFace faceId, float fontSize, float lineSpacing) const {
     const Face& face = faces[static_cast<int>(faceId)];
     return (face.ascent - face.descent + face.lineGap) * fontSize / (face.ascent - face.descent) *

@@ -57,6 +57,9 @@ class FontAtlas {
 
     /// Width of one line of text (no line breaks) at `fontSize`, in label units.
     float LineWidth(FontFace face, std::u32string_view line, float fontSize) const;
+    /// How far the atlas value moves per label unit of distance from a glyph's outline at
+    /// `fontSize` (the value is 0.5 on the outline); the field reaches kPadding bake pixels out.
+    float DistanceValuePerUnit(FontFace face, float fontSize) const;
     /// Line advance at `fontSize` and `lineSpacing`, in label units.
     float LineAdvance(FontFace face, float fontSize, float lineSpacing) const;
 

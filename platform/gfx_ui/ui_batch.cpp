@@ -60,9 +60,13 @@ void UiBatch::AddGraphic(const Graphic& graphic, const FontAtlas& font) {
         if (text->text.empty()) return;
         glyphScratch.clear();
         const bool bold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldItalic;
-        font.Layout(text->text, FaceFor(text->font, bold), text->fontSize, text->lineSpacing, rect.min,
-                    rect.max, AnchorOf(text->alignment), glyphScratch);
-        AddGlyphs(glyphScratch, toScreen, text->color, false);
+        const FontFace face = FaceFor(text->font, bold);
+        font.Layout(text->text, face, text->fontSize, text->lineSpacing, rect.min, rect.max,
+                    AnchorOf(text->alignment), glyphScratch);
+        // The distance field reaches a few bake pixels past the outline; a border stops short of that.
+        const float width = std::clamp(text->outlineWidth, 0.0f, 0.2f * text->fontSize);
+        const float outline = std::min(width * font.DistanceValuePerUnit(face, text->fontSize), 0.45f);
+        AddGlyphs(glyphScratch, toScreen, text->color, false, outline, text->outlineColor);
         return;
     }
     const auto* image = dynamic_cast<const Image*>(&graphic);
@@ -152,10 +156,12 @@ void UiBatch::AddTextMesh(const TextMesh& label, const FontAtlas& font) {
 }
 
 void UiBatch::AddGlyphs(const std::vector<GlyphQuad>& glyphs, const glm::mat4& toScreen, glm::vec4 color,
-                        bool keepDepth) {
+                        bool keepDepth, float outline, glm::vec4 outlineColor) {
     UiVertex v;
     v.color = color;
+    v.outlineColor = glm::vec4(glm::vec3(outlineColor), outlineColor.a * color.a);
     v.params.x = static_cast<float>(UiQuadKind::Glyph);
+    v.params.w = outline;
     for (const GlyphQuad& g : glyphs) {
         // The atlas rows run top-down, so the quad's top edge samples uvMin.y.
         const glm::vec2 points[4] = {g.min, {g.max.x, g.min.y}, g.max, {g.min.x, g.max.y}};

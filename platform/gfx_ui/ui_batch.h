@@ -39,9 +39,10 @@ struct UiVertex {
     glm::vec2 rectUv{0.0f};  ///< 0..1 across the element's rectangle (beyond it in the edge margin)
     glm::vec4 color{1.0f};   ///< straight alpha
     glm::vec4 outlineColor{0.0f};
-    glm::vec4 params{0.0f};  ///< kind, stroke width, falloff, outline width (local units)
-    glm::vec4 shape{0.0f};   ///< half size, then per kind: circle (radius), pentagon (tip), hexagon (tips),
-                             ///< star (points, inset)
+    glm::vec4 params{
+        0.0f};              ///< kind, stroke width, falloff, outline width (local units; glyphs: atlas value)
+    glm::vec4 shape{0.0f};  ///< half size, then per kind: circle (radius), pentagon (tip), hexagon (tips),
+                            ///< star (points, inset)
     glm::vec4 radii{
         0.0f};  ///< rectangle corners (bottom-left, bottom-right, top-right, top-left); star: point rounding
     glm::vec4 fill{
@@ -65,8 +66,9 @@ class UiBatch {
     static FontFace FaceFor(const std::string& fontName, bool boldStyle);
 
   private:
+    // `outline`: the border's reach in atlas value units (0: none) and its colour.
     void AddGlyphs(const std::vector<GlyphQuad>& glyphs, const glm::mat4& toScreen, glm::vec4 color,
-                   bool keepDepth);
+                   bool keepDepth, float outline = 0.0f, glm::vec4 outlineColor = glm::vec4(0.0f));
 
     std::vector<GlyphQuad> glyphScratch;
 };

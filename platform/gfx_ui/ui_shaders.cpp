@@ -153,6 +153,11 @@ void main() {
         float width = max(fwidth(distance) * 0.7, 1e-4);
         float coverage = smoothstep(0.5 - width, 0.5 + width, distance);
         color = vec4(vColor.rgb, 1.0) * (vColor.a * coverage);
+        float outline = vParams.w;
+        if (outline > 0.0) {
+            float border = smoothstep(0.5 - outline - width, 0.5 - outline + width, distance);
+            color += vec4(vOutlineColor.rgb, 1.0) * (vOutlineColor.a * border) * (1.0 - color.a);
+        }
     } else {
         float d = ShapeDistance(kind, vLocal);
         float stroke = vParams.y;

@@ -205,6 +205,28 @@ TEST_F(UiRendererTest, TextColourAndAlphaAreDrawn) {
     EXPECT_EQ(pixels[best], 0);
 }
 
+TEST_F(UiRendererTest, ATextOutlineBordersTheGlyphsInItsColour) {
+    auto& label = Element({400, 400}, {0, 0}).AddComponent<Text>();
+    label.text = "I";
+    label.fontSize = 320;  // the stem is about 11 screen pixels wide
+    label.color = {0, 0, 1, 1};
+    label.outlineWidth = 16;  // 4 screen pixels
+    label.outlineColor = {1, 0, 0, 1};
+    Render();
+    const int y = kHeight / 2;
+    int edge = -1;  // the stem's last blue column on the middle row
+    for (int x = 0; x < kWidth; ++x)
+        if (At(x, y)[2] > 200) edge = x;
+    ASSERT_GT(edge, 0);
+    EXPECT_GT(At(edge + 2, y)[0], 200);  // the border
+    EXPECT_EQ(At(edge + 2, y)[2], 0);
+    EXPECT_FALSE(Drawn(edge + 7, y));  // past it
+
+    label.outlineWidth = 0;
+    Render();
+    EXPECT_FALSE(Drawn(edge + 2, y));
+}
+
 TEST_F(UiRendererTest, AButtonIsDrawnWhereTheRaycastFindsIt) {
     // Anchored to the bottom-right corner of a parent that is itself off centre, so the anchors,
     // pivots and canvas scale all take part.
