@@ -10,6 +10,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/camera/screen.h"
+#include "platform/content/content_root.h"
 #include "platform/gfx_ui/font_atlas.h"
 #include "platform/gfx_ui/ui_batch.h"
 #include "platform/gfx_ui/ui_shaders.h"
@@ -144,6 +145,7 @@ std::string UiRenderer::FindFont(const std::string& fileName) const {
     } else {
         if (const std::string exe = ExecutableDirectory(); !exe.empty()) folders.push_back(exe + "/fonts");
         folders.push_back("fonts");
+        folders.push_back((ContentRoot::Get() / "fonts").string());
         if (*SUDSY_BUILD_FONT_DIR) folders.push_back(SUDSY_BUILD_FONT_DIR);
         folders.push_back("/usr/share/fonts/truetype/dejavu");
     }
@@ -156,12 +158,13 @@ bool UiRenderer::Load(std::string* error) {
     Unload();
     std::vector<unsigned char> regular, bold;
     const std::string regularPath = FindFont("DejaVuSans.ttf");
-    const std::string boldPath = FindFont("DejaVuSans-Bold.ttf");
-    if (regularPath.empty() || !ReadFile(regularPath, regular) || boldPath.empty() ||
-        !ReadFile(boldPath, bold)) {
-        if (error) *error = "UI fonts DejaVuSans.ttf and DejaVuSans-Bold.ttf not found";
+    if (regularPath.empty() || !ReadFile(regularPath, regular)) {
+        if (error) *error = "UI font DejaVuSans.ttf not found";
         return false;
     }
+    // Without the bold face, bold labels still show, in the regular one.
+    const std::string boldPath = FindFont("DejaVuSans-Bold.ttf");
+    if (boldPath.empty() || !ReadFile(boldPath, bold)) bold = regular;
     if (!impl->font.Bake(regular, bold, error)) return false;
 
     const GLuint vertex = CompileStage(GL_VERTEX_SHADER, ui_shaders::kVertex, error);

@@ -35,9 +35,10 @@ namespace engine {
 
 class UiRenderer {
   public:
-    /// Folder holding DejaVuSans.ttf and DejaVuSans-Bold.ttf; empty looks, in order, in
-    /// "fonts" next to the executable, in "fonts" under the working folder, in the build's fonts
-    /// folder and in the system's DejaVu folder.
+    /// Folder holding DejaVuSans.ttf and DejaVuSans-Bold.ttf (bold labels use the regular face
+    /// when the bold one is missing); empty looks, in order, in "fonts" next to the executable,
+    /// in "fonts" under the working folder, in "fonts" under the content root, in the build's
+    /// fonts folder and in the system's DejaVu folder.
     std::string fontDirectory;
 
     /// Draw calls issued by the last Draw, with those of the DrawWorldText calls since the

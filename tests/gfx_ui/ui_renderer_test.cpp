@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_raycast.h"
 #include "tests/support/egl_offscreen.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/test_world.h"
 
 namespace engine {
@@ -105,7 +107,7 @@ TEST_F(UiRendererTest, FillAmountColoursThatFractionOfTheRectangleFromItsOrigin)
     bar.type = ImageType::Filled;
     const Rect r = bar.gameObject().GetComponent<RectTransform>()->ScreenRect();
     for (const FillCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "method " << int(c.method) << " origin " << int(c.origin));
+        SCOPED_TRACE(::testing::Message() << "method " << int(c.method) << " origin " << int(c.origin));
         bar.fillMethod = c.method;
         bar.fillOrigin = c.origin;
         bar.SetFillAmount(c.amount);
@@ -329,6 +331,29 @@ TEST_F(UiRendererTest, RoundedCornersAreCutAway) {
     EXPECT_FALSE(Drawn(int(r.max.x) - 3, int(r.max.y) - 3));
     EXPECT_TRUE(Drawn(int(r.center().x), int(r.max.y) - 2));
     EXPECT_TRUE(Drawn(int(r.min.x) + 2, int(r.center().y)));
+}
+
+TEST_F(UiRendererTest, FindsItsFontsInTheFolderSetAndDrawsBoldInRegularWithoutTheBoldFace) {
+    testing::ScratchDir fonts;
+    UiRenderer other;
+    other.fontDirectory = fonts.path().string();
+    std::string error;
+    EXPECT_FALSE(other.Load(&error));
+    EXPECT_NE(error.find("DejaVuSans.ttf"), std::string::npos);
+    EXPECT_FALSE(other.loaded());
+
+    std::filesystem::copy_file(renderer.FindFont("DejaVuSans.ttf"), fonts.path() / "DejaVuSans.ttf");
+    EXPECT_EQ(other.FindFont("DejaVuSans-Bold.ttf"), "");
+    ASSERT_TRUE(other.Load(&error)) << error;
+    auto& label = Element({800, 200}, {0, 0}).AddComponent<Text>();
+    label.text = "BOLD";
+    label.fontSize = 120;
+    label.fontStyle = FontStyle::Bold;
+    gl.Clear(0, 0, 0, 0);
+    other.Draw(kWidth, kHeight);
+    pixels = gl.ReadPixels();
+    EXPECT_GT(CountDrawn(label.gameObject().GetComponent<RectTransform>()->ScreenRect()), 100);
+    other.Unload();
 }
 
 TEST_F(UiRendererTest, LeavesTheDocumentedGlState) {
