@@ -269,7 +269,9 @@ void RegisterUi() {
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment)
         .Field("fontStyle", &Text::fontStyle)
-        .Field("lineSpacing", &Text::lineSpacing);
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("outlineWidth", &Text::outlineWidth)
+        .Field("outlineColor", &Text::outlineColor);
 
     ComponentRegistry::Register<Button>("Button")
         .Field("interactable", &Button::interactable)
