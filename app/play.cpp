@@ -13,8 +13,10 @@
 #include "game/flow/score_manager.h"
 #include "game/game_components.h"
 #include "game/gui/card_ui.h"
+#include "game/gui/distance_progress.h"
 #include "game/gui/ui_manager.h"
 #include "platform/analytics/analytics.h"
+#include "platform/audio/audio_device.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/content/asset_library.h"
@@ -68,7 +70,8 @@ void RegisterBuiltInComponents() {
 }
 
 int RunHeadlessPlay(const PlayOptions& options, nlohmann::ordered_json* summary) {
-    if (PrepareSession(options) != 0) return 1;
+    // No sound card here: the silent device times and records what would have sounded.
+    if (PrepareSession(options, engine::AudioBackend::Silent) != 0) return 1;
 
     TraceFile trace;
     if (options.trace == "-") {
@@ -94,14 +97,19 @@ int RunHeadlessPlay(const PlayOptions& options, nlohmann::ordered_json* summary)
         host.SetPointerScript(std::move(*script));
     }
 
-    RunRecorder recorder(trace.file,
-                         {[] { return ScoreManager::totalScore; },
-                          [] { return std::string(OrvikGUI::UIManager::currentPanel()); },
-                          [] {
-                              // The score card on the win panel, when one is showing.
-                              auto* card = engine::World::Current().FindObjectOfType<OrvikGUI::CardUI>();
-                              return card && card->scoreLabel ? card->scoreLabel->text : std::string();
-                          }});
+    RunRecorder recorder(
+        trace.file, {[] { return ScoreManager::totalScore; },
+                     [] { return std::string(OrvikGUI::UIManager::currentPanel()); },
+                     [] {
+                         // The score card on the win panel, when one is showing.
+                         auto* card = engine::World::Current().FindObjectOfType<OrvikGUI::CardUI>();
+                         return card && card->scoreLabel ? card->scoreLabel->text : std::string();
+                     },
+                     [] {
+                         auto* display =
+                             engine::World::Current().FindObjectOfType<OrvikGUI::DistanceProgressManager>();
+                         return display && display->progressBar ? display->progressBar->fill : 0.0f;
+                     }});
     std::optional<Autoplay> bot;
     int botListener = -1;
     if (options.autoplay) {

@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "core/event_bus.h"
+#include "core/tween_ext.h"
+#include "game/feedback/positive_feedback.h"
 #include "game/gui/ui_manager.h"
 #include "platform/analytics/analytics.h"
 #include "platform/content/scene_manager.h"
 #include "platform/haptics/haptics.h"
 #include "platform/prefs/prefs.h"
+#include "platform/scene/game_object.h"
 #include "platform/time/time.h"
 
 using Json = nlohmann::ordered_json;
@@ -27,6 +30,11 @@ RunRecorder::RunRecorder(std::FILE* trace, Probes probes) : trace(trace), probes
         OnAnalytics(report.event, report.score ? &*report.score : nullptr);
     });
     OrvikGUI::UIManager::SetPanelObserver([this](const char* panel) { OnPanel(panel); });
+    PositiveFeedback::SetShownObserver([this](const char* shown) {
+        // The reward plays inside the block's FirstSlice or AllSlice dispatch.
+        const engine::Component* block = TweenExt::dispatchSender();
+        OnFeedback(shown, block != nullptr ? block->gameObject().name : std::string());
+    });
 }
 
 RunRecorder::~RunRecorder() {
@@ -34,6 +42,7 @@ RunRecorder::~RunRecorder() {
     engine::SceneManager::RemoveSceneLoadedListener(sceneListener);
     engine::Analytics::RemoveListener(analyticsListener);
     OrvikGUI::UIManager::SetPanelObserver(nullptr);
+    PositiveFeedback::SetShownObserver(nullptr);
 }
 
 void RunRecorder::Line(Json line) {
@@ -63,6 +72,7 @@ void RunRecorder::Refresh() {
     if (level->result != "unfinished" || !level->started) return;
     if (probes.score) level->score = probes.score();
     if (probes.scoreText) level->scoreText = probes.scoreText();
+    if (probes.progress) level->progress = probes.progress();
 }
 
 void RunRecorder::OnSceneLoaded(int buildIndex, const std::string& name) {
@@ -114,6 +124,10 @@ void RunRecorder::OnPanel(const std::string& name) {
     }
 }
 
+void RunRecorder::OnFeedback(const std::string& name, const std::string& block) {
+    Line({{"kind", "feedback"}, {"name", name}, {"block", block}});
+}
+
 Json RunRecorder::Summary(int frames, double gameSeconds) {
     Refresh();
     Json levels = Json::array();
@@ -126,7 +140,8 @@ Json RunRecorder::Summary(int frames, double gameSeconds) {
                           {"fevers", r.fevers},
                           {"hapticPulses", r.hapticPulses},
                           {"panel", r.panel},
-                          {"scoreText", r.scoreText}});
+                          {"scoreText", r.scoreText},
+                          {"progress", Rounded(r.progress)}});
     }
     return {
         {"levels", levels},

@@ -1,7 +1,8 @@
 // RunRecorder: what a headless run saw, as a trace of JSON lines and a closing summary.
 //
-// Trace lines, one per bus event, analytics report, panel switch and scene load:
+// Trace lines, one per bus event, analytics report, panel switch, scene load and slice reward:
 //   {"t": 1.234, "frame": 74, "kind": "event", "name": "Sliced"}
+//   {"t": 1.234, "frame": 74, "kind": "feedback", "name": "ring", "block": "Soap 3"}
 //   {"t": 9.5, "frame": 570, "kind": "analytics", "name": "game_finished", "score": 37}
 //   {"t": 0.0, "frame": 1, "kind": "scene", "name": "level_01", "buildIndex": 1}
 //   {"t": 10.0, "frame": 600, "kind": "panel", "name": "win"}
@@ -27,17 +28,21 @@ struct LevelRecord {
     /// The panel shown when the level ended or the run stopped ("start", "inGame", "win", "fail").
     std::string panel;
     std::string scoreText;
+    /// What the distance display showed (0..1) when the level ended or the run stopped.
+    float progress = 0.0f;
     /// The first touch has started the run (its score manager is this level's).
     bool started = false;
 };
 
 class RunRecorder {
   public:
-    /// Reads the current score (the run's score manager), the panel shown and the score card's text.
+    /// Reads the current score (the run's score manager), the panel shown, the score card's text and
+    /// the distance display's fill.
     struct Probes {
         std::function<int()> score;
         std::function<std::string()> panel;
         std::function<std::string()> scoreText;
+        std::function<float()> progress;
     };
 
     /// `trace` may be null for no trace; the recorder does not close it.
@@ -59,6 +64,8 @@ class RunRecorder {
     void OnEvent(int id);
     void OnAnalytics(const std::string& name, const float* score);
     void OnPanel(const std::string& name);
+    /// A slice reward shown ("ring" or "label") for the block whose bus event is being dispatched.
+    void OnFeedback(const std::string& name, const std::string& block);
 
   private:
     void Line(nlohmann::ordered_json line);

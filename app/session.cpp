@@ -13,13 +13,14 @@
 #include "platform/scene/world.h"
 #include "platform/tween/tween_engine.h"
 
-int PrepareSession(const PlayOptions& options) {
+int PrepareSession(const PlayOptions& options, engine::AudioBackend audio) {
     RegisterBuiltInComponents();
     // Each run starts as a fresh process would, also when one process runs several.
     engine::SceneManager::Reset();
     LeanEventBus::Reset();
     engine::TweenEngine::Reset();
     engine::Analytics::Clear();
+    engine::OpenAudio(audio);
     if (!options.content.empty()) engine::ContentRoot::Set(options.content);
     if (!options.prefs.empty()) engine::Prefs::SetFile(options.prefs);
     if (options.seed) engine::Random::InitState(*options.seed);
@@ -34,8 +35,8 @@ int PrepareSession(const PlayOptions& options) {
 GameSession::GameSession() = default;
 GameSession::~GameSession() = default;
 
-bool GameSession::Start(const PlayOptions& options) {
-    if (PrepareSession(options) != 0) return false;
+bool GameSession::Start(const PlayOptions& options, engine::AudioBackend audio) {
+    if (PrepareSession(options, audio) != 0) return false;
     gameWorld = std::make_unique<engine::World>();
     return engine::SceneManager::LoadScene(0);
 }

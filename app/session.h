@@ -1,7 +1,7 @@
 // The game session: what every host does to start the built-in game and run it frame by frame.
 //
-// PrepareSession makes the process as fresh as a new one (bus, tweens, scenes, reports) and
-// reads the content the options name: the component types, the build list, the settings file
+// PrepareSession makes the process as fresh as a new one (bus, tweens, scenes, reports, sound)
+// and reads the content the options name: the component types, the build list, the settings file
 // and the asset library. The headless player, the shot command and GameSession all start this way.
 //
 // GameSession is the live game for a host that has a real clock and a real finger (the desktop
@@ -16,22 +16,24 @@
 #include <glm/vec2.hpp>
 
 #include "app/cli.h"
+#include "platform/audio/audio_device.h"
 
 namespace engine {
 class World;
 }
 
-/// Resets the process-wide game state and loads the content `options` name. Returns 0 when ready,
-/// 1 when content was refused (the log says why).
-int PrepareSession(const PlayOptions& options);
+/// Resets the process-wide game state, opens the sound output `audio` and loads the content
+/// `options` name. Returns 0 when ready, 1 when content was refused (the log says why).
+int PrepareSession(const PlayOptions& options, engine::AudioBackend audio);
 
 class GameSession {
   public:
     GameSession();
     ~GameSession();
 
-    /// Prepares the content and loads the start-up scene (build index 0); false when refused.
-    bool Start(const PlayOptions& options);
+    /// Prepares the content with the system's sound output (silent where there is none) and
+    /// loads the start-up scene (build index 0); false when refused.
+    bool Start(const PlayOptions& options, engine::AudioBackend audio = engine::AudioBackend::OpenAL);
 
     /// The drawable size in pixels, for the camera's aspect, the canvas and pointer positions.
     void SetScreenSize(int width, int height);

@@ -76,7 +76,7 @@ int RunShot(const ShotOptions& options) {
         play.seed = options.seed;
         play.content = options.content;
         play.prefs = options.prefs.empty() ? scratch.file() : options.prefs;
-        if (PrepareSession(play) != 0) return 1;
+        if (PrepareSession(play, engine::AudioBackend::Silent) != 0) return 1;
 
         engine::HeadlessHost host;
         engine::Screen::SetResolution(options.width, options.height);

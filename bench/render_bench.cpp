@@ -59,7 +59,7 @@ struct Stage {
         options.level = kLevel;
         options.seed = 1;
         options.prefs = (std::filesystem::temp_directory_path() / "sudsy-render-bench-prefs.json").string();
-        if (PrepareSession(options) != 0) {
+        if (PrepareSession(options, engine::AudioBackend::Silent) != 0) {
             error = "the built-in content was refused";
             return false;
         }

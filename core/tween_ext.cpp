@@ -57,12 +57,36 @@ void TweenExt::Add(engine::Component* go, LeanEvent eventEnum, BusCallback callb
     LeanEventBus::Add(OwnerObject(go, "Add"), eventEnum, std::move(callback));
 }
 
-void TweenExt::dispatch(const engine::Component*, LeanEvent eventEnum) {
+namespace {
+engine::Ref<engine::Component> currentSender;
+
+// Keeps the raiser for the length of one dispatch; nested dispatches restore the outer one.
+class SenderScope {
+  public:
+    explicit SenderScope(const engine::Component* go) : outer(currentSender) {
+        currentSender = const_cast<engine::Component*>(go);
+    }
+    ~SenderScope() { currentSender = outer; }
+    SenderScope(const SenderScope&) = delete;
+    SenderScope& operator=(const SenderScope&) = delete;
+
+  private:
+    engine::Ref<engine::Component> outer;
+};
+}  // namespace
+
+void TweenExt::dispatch(const engine::Component* go, LeanEvent eventEnum) {
+    const SenderScope scope(go);
     LeanEventBus::Dispatch(eventEnum, {});
 }
 
-void TweenExt::dispatch(const engine::Component*, LeanEvent eventEnum, std::any data) {
+void TweenExt::dispatch(const engine::Component* go, LeanEvent eventEnum, std::any data) {
+    const SenderScope scope(go);
     LeanEventBus::Dispatch(eventEnum, data);
+}
+
+engine::Component* TweenExt::dispatchSender() {
+    return currentSender.Get();
 }
 
 // ---- Timed callbacks ----

@@ -33,10 +33,14 @@ class TweenExt {
     static void Add(engine::Component* go, LeanEvent eventEnum, std::function<void()> callback);
     /// Registers `callback` itself; the same object and method (BusCallback::Method) is stored once.
     static void Add(engine::Component* go, LeanEvent eventEnum, BusCallback callback);
-    /// Raises `eventEnum` with empty data; `go` (the raiser) may be missing and is not used.
+    /// Raises `eventEnum` with empty data; `go` (the raiser) may be missing and is not handed to
+    /// the listeners.
     static void dispatch(const engine::Component* go, LeanEvent eventEnum);
     /// Raises `eventEnum` carrying `data`.
     static void dispatch(const engine::Component* go, LeanEvent eventEnum, std::any data);
+    /// For traces: the raiser of the innermost dispatch now running, or null (outside a dispatch,
+    /// for a raiser that was not given, or once it is destroyed).
+    static engine::Component* dispatchSender();
 
     // ---- Timed callbacks (scaled time unless switched on the descriptor) ----
     /// Runs `callback` once, `delayTime` seconds from now (in the first frame at or after it).

@@ -11,6 +11,7 @@ void RegisterRunComponents();
 void RegisterScreenComponents();
 void RegisterFeedbackComponents();
 void RegisterCardComponents();
+void RegisterSoundComponents();
 
 using engine::ComponentRegistry;
 
@@ -30,4 +31,5 @@ void RegisterGameComponents() {
     RegisterScreenComponents();
     RegisterFeedbackComponents();
     RegisterCardComponents();
+    RegisterSoundComponents();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "harvo_runtime/audio.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -212,6 +213,10 @@ void GameUtil::SetEnd(engine::Gradient& gradient, glm::vec4 color) {
 }
 
 // ---- Scenes, singletons and UI ----
+
+engine::AudioSource& GameUtil::Play(const std::shared_ptr<engine::AudioClip>& clip) {
+    return Audio::Play(clip);
+}
 
 engine::GameObject& GameUtil::NewSingleton(const std::string& name) {
     engine::GameObject& go = engine::CreateGameObject(name);

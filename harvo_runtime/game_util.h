@@ -1,11 +1,12 @@
 // GameUtil: the utility library's static toolbox.
 //
-// Tag tests for contacts, freezing rigid bodies, vector and range arithmetic, transform
-// snapshots and smoothing, two ready-made tweens (look-at and spin), colour and gradient
-// edits, scene loading, persistent singleton objects and UI pointer tests. Ranges are
-// 2-component vectors (x the lower end, y the upper end) and are never reordered.
+// Tag tests for contacts, playing a sound effect, freezing rigid bodies, vector and range arithmetic,
+// transform snapshots and smoothing, two ready-made tweens (look-at and spin), colour and gradient edits,
+// scene loading, persistent singleton objects and UI pointer tests. Ranges are 2-component vectors (x the
+// lower end, y the upper end) and are never reordered.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +24,8 @@
 #include "platform/tween/tween_descr.h"
 
 namespace engine {
+class AudioClip;
+class AudioSource;
 class Collider;
 struct Collision;
 class RectTransform;
@@ -53,6 +56,10 @@ class GameUtil {
     static bool IsNot(const engine::Collision& collision, const std::string& tag) {
         return !Is(collision, tag);
     }
+
+    // ---- Sound ----
+    /// Audio::Play: plays `clip` once on the global audio source and returns that source.
+    static engine::AudioSource& Play(const std::shared_ptr<engine::AudioClip>& clip);
 
     // ---- Vectors ----
     static glm::vec3 SetX(glm::vec3 v, float x) { return {x, v.y, v.z}; }

@@ -3,29 +3,35 @@
 #include <functional>
 
 #include "core/tween_ext.h"
+#include "harvo_runtime/game_util.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/basic_procedural_image.h"
 #include "platform/ui/procedural_image.h"
 #include "tween_ext/tween_ext_forms.h"
 
+using engine::BasicProceduralImage;
 using engine::ProceduralImage;
 using engine::ProceduralShape;
 using engine::TweenDescr;
 
 namespace {
 
-ProceduralImage& Need(ProceduralImage* image, const char* operation) {
+template <class Img>
+Img& Need(Img* image, const char* operation) {
     return tween_forms::Need(image, "TweenExtProceduralImage", operation);
 }
 
-using Write = std::function<void(ProceduralImage&, float)>;
+template <class Img>
+using Write = std::function<void(Img&, float)>;
 
 /// A 0.5 s float tween from `from` to `to` writing each value with `write`.
-TweenDescr FloatTween(ProceduralImage& image, float from, float to, Write write) {
-    const engine::Ref<ProceduralImage> held(&image);
+template <class Img>
+TweenDescr FloatTween(Img& image, float from, float to, Write<Img> write) {
+    const engine::Ref<Img> held(&image);
     return TweenExt::Tween(&image, from, to).setOnUpdate([held, write](float value) {
-        if (ProceduralImage* target = held.Get()) write(*target, value);
+        if (Img* target = held.Get()) write(*target, value);
     });
 }
 
@@ -35,11 +41,12 @@ TweenDescr Ranged(TweenDescr descr, glm::vec2 range) {
     return descr.setFrom(range.x);
 }
 
-TweenDescr ImageColor(ProceduralImage& image, glm::vec4 to) {
-    const engine::Ref<ProceduralImage> held(&image);
+template <class Img>
+TweenDescr ImageColor(Img& image, glm::vec4 to) {
+    const engine::Ref<Img> held(&image);
     return engine::Tweens::Color(&image.gameObject(), image.color, to, tween_forms::kValueTweenSeconds)
         .setOnUpdateColor([held](glm::vec4 color) {
-            if (ProceduralImage* i = held.Get()) i->color = color;
+            if (Img* i = held.Get()) i->color = color;
         });
 }
 
@@ -49,10 +56,11 @@ template <class Record>
 TweenDescr RecordTween(ProceduralImage& image, Record ProceduralImage::*record, float from, float to,
                        std::function<void(Record&, float)> change) {
     auto copy = std::make_shared<Record>(image.*record);
-    return FloatTween(image, from, to, [record, copy, change](ProceduralImage& target, float value) {
-        change(*copy, value);
-        target.*record = *copy;
-    });
+    return FloatTween<ProceduralImage>(image, from, to,
+                                       [record, copy, change](ProceduralImage& target, float value) {
+                                           change(*copy, value);
+                                           target.*record = *copy;
+                                       });
 }
 
 void AllCorners(glm::vec3& radii, float value) {
@@ -62,6 +70,40 @@ void AllCorners(glm::vec4& radii, float value) {
     radii = glm::vec4(value);
 }
 
+// ---- Members both image forms share: the same properties under the same names ----
+
+template <class Img>
+TweenDescr Alpha(Img* image, float to) {
+    Img& target = Need(image, "TweenAlpha");
+    return ImageColor(target, tween_forms::WithAlpha(target.color, to));
+}
+
+template <class Img>
+TweenDescr FillRange(Img* image, glm::vec2 range) {
+    Img& target = Need(image, "TweenFill");
+    const engine::Ref<Img> held(&target);
+    return engine::Tweens::Value(&target.gameObject(), range.x, range.y, tween_forms::kValueTweenSeconds)
+        .setOnUpdate([held](float value) {
+            if (held) held->SetFillAmount(value);
+        });
+}
+
+/// A float member of the image itself, named for the errors.
+template <class Img>
+TweenDescr Plain(Img* image, const char* operation, float Img::*field, float to) {
+    Img& t = Need(image, operation);
+    return FloatTween<Img>(t, t.*field, to, [field](Img& i, float v) { i.*field = v; });
+}
+
+template <class Img>
+TweenDescr OutlineColor(Img* image, glm::vec4 to) {
+    Img& t = Need(image, "TweenOutline");
+    const engine::Ref<Img> held(&t);
+    return TweenExt::Tween(&t, t.outlineColor, to).setOnUpdateColor([held](glm::vec4 color) {
+        if (Img* i = held.Get()) i->outlineColor = color;
+    });
+}
+
 }  // namespace
 
 TweenDescr TweenExtProceduralImage::TweenColor(Image* image, glm::vec4 to) {
@@ -69,8 +111,7 @@ TweenDescr TweenExtProceduralImage::TweenColor(Image* image, glm::vec4 to) {
 }
 
 TweenDescr TweenExtProceduralImage::TweenAlpha(Image* image, float to) {
-    ProceduralImage& target = Need(image, "TweenAlpha");
-    return ImageColor(target, tween_forms::WithAlpha(target.color, to));
+    return Alpha(image, to);
 }
 
 TweenDescr TweenExtProceduralImage::TweenAlpha(Image* image, glm::vec2 range) {
@@ -83,49 +124,36 @@ TweenDescr TweenExtProceduralImage::TweenFill(Image* image, float to) {
 }
 
 TweenDescr TweenExtProceduralImage::TweenFill(Image* image, glm::vec2 range) {
-    ProceduralImage& target = Need(image, "TweenFill");
-    const engine::Ref<ProceduralImage> held(&target);
-    return engine::Tweens::Value(&target.gameObject(), range.x, range.y, tween_forms::kValueTweenSeconds)
-        .setOnUpdate([held](float value) {
-            if (held) held->SetFillAmount(value);
-        });
+    return FillRange(image, range);
 }
 
 TweenDescr TweenExtProceduralImage::TweenStroke(Image* image, float to) {
-    ProceduralImage& t = Need(image, "TweenStroke");
-    return FloatTween(t, t.strokeWidth, to, [](ProceduralImage& i, float v) { i.strokeWidth = v; });
+    return Plain(image, "TweenStroke", &ProceduralImage::strokeWidth, to);
 }
 TweenDescr TweenExtProceduralImage::TweenStroke(Image* image, glm::vec2 range) {
     return Ranged(TweenStroke(image, range.y), range);
 }
 
 TweenDescr TweenExtProceduralImage::TweenFallOff(Image* image, float to) {
-    ProceduralImage& t = Need(image, "TweenFallOff");
-    return FloatTween(t, t.falloff, to, [](ProceduralImage& i, float v) { i.falloff = v; });
+    return Plain(image, "TweenFallOff", &ProceduralImage::falloff, to);
 }
 TweenDescr TweenExtProceduralImage::TweenFallOff(Image* image, glm::vec2 range) {
     return Ranged(TweenFallOff(image, range.y), range);
 }
 
 TweenDescr TweenExtProceduralImage::TweenOutline(Image* image, glm::vec4 to) {
-    ProceduralImage& t = Need(image, "TweenOutline");
-    const engine::Ref<ProceduralImage> held(&t);
-    return TweenExt::Tween(&t, t.outlineColor, to).setOnUpdateColor([held](glm::vec4 color) {
-        if (ProceduralImage* i = held.Get()) i->outlineColor = color;
-    });
+    return OutlineColor(image, to);
 }
 
 TweenDescr TweenExtProceduralImage::TweenOutline(Image* image, float to) {
-    ProceduralImage& t = Need(image, "TweenOutline");
-    return FloatTween(t, t.outlineWidth, to, [](ProceduralImage& i, float v) { i.outlineWidth = v; });
+    return Plain(image, "TweenOutline", &ProceduralImage::outlineWidth, to);
 }
 TweenDescr TweenExtProceduralImage::TweenOutline(Image* image, glm::vec2 range) {
     return Ranged(TweenOutline(image, range.y), range);
 }
 
 TweenDescr TweenExtProceduralImage::TweenRotation(Image* image, float to) {
-    ProceduralImage& t = Need(image, "TweenRotation");
-    return FloatTween(t, t.shapeRotation, to, [](ProceduralImage& i, float v) { i.shapeRotation = v; });
+    return Plain(image, "TweenRotation", &ProceduralImage::shapeRotation, to);
 }
 TweenDescr TweenExtProceduralImage::TweenRotation(Image* image, glm::vec2 range) {
     return Ranged(TweenRotation(image, range.y), range);
@@ -226,4 +254,98 @@ TweenDescr TweenExtProceduralImage::TweenTipRadius(Image* image, float to) {
 }
 TweenDescr TweenExtProceduralImage::TweenTipRadius(Image* image, glm::vec2 range) {
     return Ranged(TweenTipRadius(image, range.y), range);
+}
+
+engine::TweenSequence TweenExtProceduralImage::TweenGradient(Image* image, const engine::Gradient& to) {
+    ProceduralImage& target = Need(image, "TweenGradient");
+    const engine::Ref<ProceduralImage> held(&target);
+    // One copy for both steps, so the end step keeps the start colour the first step left.
+    auto effect = std::make_shared<engine::GradientEffect>(target.gradientEffect);
+    using SetKey = void (*)(engine::Gradient&, glm::vec4);
+    auto step = [&](glm::vec4 from, glm::vec4 toColor, SetKey set) {
+        return TweenExt::Tween(&target, from, toColor).setOnUpdateColor([held, effect, set](glm::vec4 color) {
+            ProceduralImage* i = held.Get();
+            if (i == nullptr) return;
+            set(effect->gradient, color);
+            i->gradientEffect = *effect;
+        });
+    };
+    const TweenDescr start =
+        step(GameUtil::GetStart(effect->gradient), GameUtil::GetStart(to), &GameUtil::SetStart);
+    const TweenDescr end = step(GameUtil::GetEnd(effect->gradient), GameUtil::GetEnd(to), &GameUtil::SetEnd);
+    return engine::Tweens::Sequence().append(start).append(end);
+}
+
+// ---- The basic form ----
+
+TweenDescr TweenExtProceduralImage::TweenColor(Basic* image, glm::vec4 to) {
+    return ImageColor(Need(image, "TweenColor"), to);
+}
+TweenDescr TweenExtProceduralImage::TweenAlpha(Basic* image, float to) {
+    return Alpha(image, to);
+}
+TweenDescr TweenExtProceduralImage::TweenAlpha(Basic* image, glm::vec2 range) {
+    return TweenExt::setFromAlpha(TweenAlpha(image, range.y), range.x);
+}
+TweenDescr TweenExtProceduralImage::TweenFill(Basic* image, float to) {
+    BasicProceduralImage& target = Need(image, "TweenFill");
+    return TweenFill(&target, glm::vec2(target.fillAmount(), to));
+}
+TweenDescr TweenExtProceduralImage::TweenFill(Basic* image, glm::vec2 range) {
+    return FillRange(image, range);
+}
+TweenDescr TweenExtProceduralImage::TweenStroke(Basic* image, float to) {
+    return Plain(image, "TweenStroke", &BasicProceduralImage::strokeWidth, to);
+}
+TweenDescr TweenExtProceduralImage::TweenStroke(Basic* image, glm::vec2 range) {
+    return Ranged(TweenStroke(image, range.y), range);
+}
+TweenDescr TweenExtProceduralImage::TweenFallOff(Basic* image, float to) {
+    return Plain(image, "TweenFallOff", &BasicProceduralImage::falloff, to);
+}
+TweenDescr TweenExtProceduralImage::TweenFallOff(Basic* image, glm::vec2 range) {
+    return Ranged(TweenFallOff(image, range.y), range);
+}
+TweenDescr TweenExtProceduralImage::TweenOutline(Basic* image, glm::vec4 to) {
+    return OutlineColor(image, to);
+}
+TweenDescr TweenExtProceduralImage::TweenOutline(Basic* image, float to) {
+    return Plain(image, "TweenOutline", &BasicProceduralImage::outlineWidth, to);
+}
+TweenDescr TweenExtProceduralImage::TweenOutline(Basic* image, glm::vec2 range) {
+    return Ranged(TweenOutline(image, range.y), range);
+}
+TweenDescr TweenExtProceduralImage::TweenRotation(Basic* image, float to) {
+    return Plain(image, "TweenRotation", &BasicProceduralImage::shapeRotation, to);
+}
+TweenDescr TweenExtProceduralImage::TweenRotation(Basic* image, glm::vec2 range) {
+    return Ranged(TweenRotation(image, range.y), range);
+}
+TweenDescr TweenExtProceduralImage::TweenRadius(Basic* image, float to) {
+    return Plain(image, "TweenRadius", &BasicProceduralImage::radius, to);
+}
+TweenDescr TweenExtProceduralImage::TweenRadius(Basic* image, glm::vec2 range) {
+    return Ranged(TweenRadius(image, range.y), range);
+}
+TweenDescr TweenExtProceduralImage::TweenInset(Basic* image, float to) {
+    return Plain(image, "TweenInset", &BasicProceduralImage::inset, to);
+}
+TweenDescr TweenExtProceduralImage::TweenInset(Basic* image, glm::vec2 range) {
+    return Ranged(TweenInset(image, range.y), range);
+}
+TweenDescr TweenExtProceduralImage::TweenSideCount(Basic* image, float to) {
+    return Plain(image, "TweenSideCount", &BasicProceduralImage::sideCount, to);
+}
+TweenDescr TweenExtProceduralImage::TweenSideCount(Basic* image, glm::vec2 range) {
+    return Ranged(TweenSideCount(image, range.y), range);
+}
+TweenDescr TweenExtProceduralImage::TweenCornerRadius(Basic* image, float to) {
+    BasicProceduralImage& t = Need(image, "TweenCornerRadius");
+    const std::optional<float> from = t.CornerRadius();
+    if (!from) return {};
+    return FloatTween<BasicProceduralImage>(t, *from, to,
+                                            [](BasicProceduralImage& i, float v) { i.SetCornerRadius(v); });
+}
+TweenDescr TweenExtProceduralImage::TweenCornerRadius(Basic* image, glm::vec2 range) {
+    return Ranged(TweenCornerRadius(image, range.y), range);
 }

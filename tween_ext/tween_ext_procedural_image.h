@@ -1,4 +1,6 @@
-// TweenExtProceduralImage: one-call tweens of a procedural UI image's properties.
+// TweenExtProceduralImage: one-call tweens of a procedural UI image's properties, in its full form
+// (ProceduralImage: shape settings in per-shape records) and its basic form (BasicProceduralImage:
+// plain properties; no tips, star offset or gradient).
 //
 // Each operation starts a tween and returns its descriptor at once, so the caller chains the
 // duration, ease, callbacks and TweenExt::setTweenId onto it. The tween belongs to the image's scene
@@ -14,15 +16,19 @@
 #include <glm/vec4.hpp>
 
 #include "platform/tween/tween_descr.h"
+#include "platform/tween/tween_sequence.h"
 
 namespace engine {
+class BasicProceduralImage;
 class ProceduralImage;
-}
+struct Gradient;
+}  // namespace engine
 
 class TweenExtProceduralImage {
   public:
     TweenExtProceduralImage() = delete;
     using Image = engine::ProceduralImage;
+    using Basic = engine::BasicProceduralImage;
 
     // ---- Colour (1 s) ----
     static engine::TweenDescr TweenColor(Image* image, glm::vec4 to);
@@ -68,4 +74,36 @@ class TweenExtProceduralImage {
     static engine::TweenDescr TweenTipSize(Image* image, glm::vec2 range);
     static engine::TweenDescr TweenTipRadius(Image* image, float to);
     static engine::TweenDescr TweenTipRadius(Image* image, glm::vec2 range);
+
+    // ---- Gradient effect (0.5 s + 0.5 s) ----
+    /// The effect gradient's first key colour toward `to`'s first, then (once that has ended) its
+    /// last key colour toward `to`'s last. Key times, alpha keys and any keys in between stay; the
+    /// effect record is copied now and assigned back whole on each update.
+    static engine::TweenSequence TweenGradient(Image* image, const engine::Gradient& to);
+
+    // ---- The basic form: the same members on plain properties ----
+    static engine::TweenDescr TweenColor(Basic* image, glm::vec4 to);
+    static engine::TweenDescr TweenAlpha(Basic* image, float to);
+    static engine::TweenDescr TweenAlpha(Basic* image, glm::vec2 range);
+    static engine::TweenDescr TweenFill(Basic* image, float to);
+    static engine::TweenDescr TweenFill(Basic* image, glm::vec2 range);
+    static engine::TweenDescr TweenStroke(Basic* image, float to);
+    static engine::TweenDescr TweenStroke(Basic* image, glm::vec2 range);
+    static engine::TweenDescr TweenFallOff(Basic* image, float to);
+    static engine::TweenDescr TweenFallOff(Basic* image, glm::vec2 range);
+    static engine::TweenDescr TweenOutline(Basic* image, glm::vec4 to);
+    static engine::TweenDescr TweenOutline(Basic* image, float to);
+    static engine::TweenDescr TweenOutline(Basic* image, glm::vec2 range);
+    static engine::TweenDescr TweenRotation(Basic* image, float to);
+    static engine::TweenDescr TweenRotation(Basic* image, glm::vec2 range);
+    /// The circle's radius.
+    static engine::TweenDescr TweenRadius(Basic* image, float to);
+    static engine::TweenDescr TweenRadius(Basic* image, glm::vec2 range);
+    static engine::TweenDescr TweenInset(Basic* image, float to);
+    static engine::TweenDescr TweenInset(Basic* image, glm::vec2 range);
+    static engine::TweenDescr TweenSideCount(Basic* image, float to);
+    static engine::TweenDescr TweenSideCount(Basic* image, glm::vec2 range);
+    /// cornerRadius of a triangle, rectangle or star; nothing (an empty descriptor) for other kinds.
+    static engine::TweenDescr TweenCornerRadius(Basic* image, float to);
+    static engine::TweenDescr TweenCornerRadius(Basic* image, glm::vec2 range);
 };

@@ -1,4 +1,6 @@
-// TweenExtText: one-call colour tweens of a text label (1 s, owned by the label's scene object).
+// TweenExtText: one-call colour tweens of a text label, on the UI canvas (Text) or in the 3D world
+// (TextMesh); 1 s, owned by the label's scene object. Every operation throws
+// engine::NullReferenceError for a missing label.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -8,7 +10,8 @@
 
 namespace engine {
 class Text;
-}
+class TextMesh;
+}  // namespace engine
 
 class TweenExtText {
   public:
@@ -19,4 +22,8 @@ class TweenExtText {
     static engine::TweenDescr TweenAlpha(engine::Text* label, float to);
     /// The same starting at alpha range.x and ending at range.y.
     static engine::TweenDescr TweenAlpha(engine::Text* label, glm::vec2 range);
+
+    static engine::TweenDescr TweenColor(engine::TextMesh* label, glm::vec4 to);
+    static engine::TweenDescr TweenAlpha(engine::TextMesh* label, float to);
+    static engine::TweenDescr TweenAlpha(engine::TextMesh* label, glm::vec2 range);
 };

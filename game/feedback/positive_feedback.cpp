@@ -10,7 +10,20 @@
 namespace {
 constexpr float kBlipAhead = 1.5f;
 constexpr glm::vec3 kWorldForward{0.0f, 0.0f, 1.0f};
+
+std::function<void(const char*)>& ShownObserver() {
+    static std::function<void(const char*)> observer;
+    return observer;
+}
+
+void Shown(const char* what) {
+    if (ShownObserver()) ShownObserver()(what);
+}
 }  // namespace
+
+void PositiveFeedback::SetShownObserver(std::function<void(const char* shown)> observer) {
+    ShownObserver() = std::move(observer);
+}
 
 void PositiveFeedback::Start() {
     // The listeners belong to this object; the guard covers this component going before it.
@@ -26,9 +39,11 @@ void PositiveFeedback::Start() {
 void PositiveFeedback::OnFirstSlice() {
     blip->transform().SetPosition(playerTF->position() + kBlipAhead * kWorldForward);
     blip->Play();
+    Shown("ring");
 }
 
 void PositiveFeedback::OnAllSlice() {
     rankLabel->transform().SetPosition(playerTF->position());
     rankLabel->Show();
+    Shown("label");
 }

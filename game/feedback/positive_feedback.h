@@ -2,7 +2,13 @@
 //
 // On FirstSlice the ring (Blip) flashes 1.5 units ahead of the player; on AllSlice the rank label
 // rises at the player.
+//
+// For traces (the headless player): SetShownObserver is told "ring" each time a blip is played and
+// "label" each time a rank label is shown, right after it starts. One observer at a time; an empty
+// function removes it.
 #pragma once
+
+#include <functional>
 
 #include "platform/scene/component.h"
 
@@ -23,6 +29,9 @@ class PositiveFeedback : public engine::Behaviour {
     void OnFirstSlice();
     /// Puts the rank label at the player and shows it.
     void OnAllSlice();
+
+    /// Told "ring" or "label" for each reward shown (see the file comment).
+    static void SetShownObserver(std::function<void(const char* shown)> observer);
 
     /// Registers FirstSlice, then AllSlice, on the bus.
     void Start() override;

@@ -5,6 +5,7 @@
 #include "platform/scene/transform.h"
 #include "platform/tween/ease.h"
 #include "platform/ui/text_mesh.h"
+#include "tween_ext/tween_ext_text.h"
 
 namespace {
 constexpr float kFadeSeconds = 0.2f;
@@ -19,14 +20,9 @@ void RankLabel::Start() {
 void RankLabel::Show() {
     engine::TextMesh& text = *textMesh;
     text.color.a = 0.0f;
-    const engine::Ref<engine::TextMesh> held(&text);
-    TweenExt::setTweenId(TweenExt::Tween(&text, 0.0f, 1.0f)
-                             .setTime(kFadeSeconds)
-                             .setEase(engine::Ease::Linear)
-                             .setOnUpdate([held](float alpha) {
-                                 if (held) held->color.a = alpha;
-                             }),
-                         alphaTween);
+    TweenExt::setTweenId(
+        TweenExtText::TweenAlpha(&text, 1.0f).setTime(kFadeSeconds).setEase(engine::Ease::Linear),
+        alphaTween);
     text.transform().localPosition = startPos;
     TweenExt::setTweenId(
         TweenExt::MoveLocalByY(&text.gameObject(), kRiseBy, kRiseSeconds).setEase(engine::Ease::OutCubic),

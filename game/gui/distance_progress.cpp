@@ -58,6 +58,7 @@ void DistanceIndicator::Capture() {
     _xMin = xMin->position().x;
     _xMax = xMax->position().x;
     indicatorPos = indicator->position();
+    captured = true;
 }
 
 void DistanceIndicator::SetProgress(float _value) {
@@ -71,6 +72,7 @@ void DistanceIndicator::OnProgressChange() {
 }
 
 void DistanceIndicator::Place(float value) {
+    if (!captured) Capture();
     const float v = std::clamp(value, 0.0f, 1.0f);
     indicatorPos.x = _xMin + (_xMax - _xMin) * v;
     indicator->SetPosition(indicatorPos);

@@ -4,7 +4,8 @@
 // from p to endPos and D that from startPos to endPos, measured at start; with D = 0 it is 0.
 // DistanceProgress follows one object both ways; NearEndProgress keeps the best any listed object
 // has reached. DistanceProgressManager copies the values into the bar and the two markers every
-// physics step (in no fixed order with the measurers, so a display may lag by one step).
+// physics step (in no fixed order with the measurers, so a display may lag by one step). The
+// displays may sit on a panel that is still hidden while the manager already runs.
 #pragma once
 
 #include <vector>
@@ -80,6 +81,8 @@ class DistanceIndicator : public engine::Behaviour {
     float _xMax = 0.0f;
     glm::vec3 indicatorPos{0.0f};
 
+    /// Places the marker for `_value`. A marker placed before it has started (its panel still
+    /// hidden) reads its ends and position first, so it never jumps to the origin.
     void SetProgress(float _value);
     /// Re-reads the end markers and the marker, then places it for progress (run when edited).
     void OnProgressChange();
@@ -89,6 +92,8 @@ class DistanceIndicator : public engine::Behaviour {
   private:
     void Capture();
     void Place(float value);
+
+    bool captured = false;
 };
 
 class DistanceProgressManager : public engine::Behaviour {

@@ -16,7 +16,11 @@ void StarUI::Hide() {
 
 void StarUI::DelayShow() {
     Hide();
-    TweenExt::After(this, showDelay, [this] { Show(); });
+    // The timer ends with the star's object; the guard covers the component going on its own.
+    const engine::Ref<StarUI> self(this);
+    TweenExt::After(this, showDelay, [self] {
+        if (self) self->Show();
+    });
 }
 
 void StarUI::Show() {

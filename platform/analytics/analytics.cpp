@@ -6,8 +6,11 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <version>
 
 #include "platform/base/log.h"
 #include "platform/time/time.h"
@@ -36,8 +39,17 @@ State& Sink() {
 std::string Number(float value) {
     if (!std::isfinite(value)) return "null";
     char text[32];
+#if __cpp_lib_to_chars >= 201611L
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     return std::string(text, end);
+#else
+    // A standard library without floating-point to_chars (the browser build's): the fewest
+    // significant digits that read back as the same float.
+    for (int digits = 1;; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (digits >= 9 || std::strtof(text, nullptr) == value) return text;
+    }
+#endif
 }
 
 // One write() per line, so lines from separate reports never interleave.

@@ -12,6 +12,7 @@
 #include "platform/trails/line_renderer.h"
 #include "platform/trails/trail_renderer.h"
 #include "platform/tween/ease.h"
+#include "platform/ui/basic_procedural_image.h"
 #include "platform/ui/button.h"
 #include "platform/ui/callback_list_codec.h"
 #include "platform/ui/canvas.h"
@@ -203,6 +204,23 @@ void RegisterUi() {
         .Field("inset", &StarPolygonShape::inset)
         .Field("cornerRadius", &StarPolygonShape::cornerRadius)
         .Field("offset", &StarPolygonShape::offset);
+    ComponentRegistry::RegisterStruct<Gradient::ColorKey>("GradientColorKey")
+        .Field("color", &Gradient::ColorKey::color)
+        .Field("time", &Gradient::ColorKey::time);
+    ComponentRegistry::RegisterStruct<Gradient::AlphaKey>("GradientAlphaKey")
+        .Field("alpha", &Gradient::AlphaKey::alpha)
+        .Field("time", &Gradient::AlphaKey::time);
+    ComponentRegistry::RegisterStruct<Gradient>("Gradient")
+        .Field("colorKeys", &Gradient::colorKeys)
+        .Field("alphaKeys", &Gradient::alphaKeys);
+    using G = GradientDirection;
+    ComponentRegistry::RegisterEnum<GradientDirection>(
+        "GradientDirection",
+        {{"Horizontal", G::Horizontal}, {"Vertical", G::Vertical}, {"Radial", G::Radial}});
+    ComponentRegistry::RegisterStruct<GradientEffect>("GradientEffect")
+        .Field("enabled", &GradientEffect::enabled)
+        .Field("direction", &GradientEffect::direction)
+        .Field("gradient", &GradientEffect::gradient);
     ComponentRegistry::Register<ProceduralImage>("ProceduralImage")
         .Inherit<Image>()
         .Field("shape", &ProceduralImage::shape)
@@ -216,7 +234,20 @@ void RegisterUi() {
         .Field("rectangle", &ProceduralImage::rectangle)
         .Field("pentagon", &ProceduralImage::pentagon)
         .Field("hexagon", &ProceduralImage::hexagon)
-        .Field("starPolygon", &ProceduralImage::starPolygon);
+        .Field("starPolygon", &ProceduralImage::starPolygon)
+        .Field("gradientEffect", &ProceduralImage::gradientEffect);
+    ComponentRegistry::Register<BasicProceduralImage>("BasicProceduralImage")
+        .Inherit<Image>()
+        .Field("shape", &BasicProceduralImage::shape)
+        .Field("strokeWidth", &BasicProceduralImage::strokeWidth)
+        .Field("falloff", &BasicProceduralImage::falloff)
+        .Field("outlineWidth", &BasicProceduralImage::outlineWidth)
+        .Field("outlineColor", &BasicProceduralImage::outlineColor)
+        .Field("shapeRotation", &BasicProceduralImage::shapeRotation)
+        .Field("radius", &BasicProceduralImage::radius)
+        .Field("inset", &BasicProceduralImage::inset)
+        .Field("sideCount", &BasicProceduralImage::sideCount)
+        .Field("cornerRadius", &BasicProceduralImage::cornerRadius);
 
     using A = TextAlignment;
     ComponentRegistry::RegisterEnum<TextAlignment>("TextAlignment", {{"UpperLeft", A::UpperLeft},
@@ -238,7 +269,9 @@ void RegisterUi() {
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment)
         .Field("fontStyle", &Text::fontStyle)
-        .Field("lineSpacing", &Text::lineSpacing);
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("outlineWidth", &Text::outlineWidth)
+        .Field("outlineColor", &Text::outlineColor);
 
     ComponentRegistry::Register<Button>("Button")
         .Field("interactable", &Button::interactable)
@@ -321,6 +354,7 @@ void RegisterEngineComponents() {
     RegisterUi();
     RegisterCameraSystem();
     detail::RegisterPostComponents();
+    detail::RegisterAudioComponents();
 }
 
 }  // namespace engine

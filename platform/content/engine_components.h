@@ -1,5 +1,5 @@
-// The engine's own component types (physics, camera, renderers, particles, lines, UI, camera system),
-// registered with the content loader.
+// The engine's own component types (physics, camera, renderers, particles, lines, UI, camera system,
+// audio), registered with the content loader.
 #pragma once
 
 namespace engine {
@@ -14,6 +14,8 @@ void RegisterPhysicsComponents();
 void RegisterShapeComponents();
 /// The post-processing volume (engine_components_post.cpp); RegisterEngineComponents calls it.
 void RegisterPostComponents();
+/// The audio source (engine_components_audio.cpp); RegisterEngineComponents calls it.
+void RegisterAudioComponents();
 }  // namespace detail
 
 }  // namespace engine

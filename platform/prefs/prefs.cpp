@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -26,9 +27,13 @@ constexpr int kVersion = 1;
 // Far more than any number of progress counters needs.
 constexpr size_t kMaxFileBytes = 1u << 20;
 
+using IntMap = std::map<std::string, int, std::less<>>;
+
 struct State {
-    std::optional<fs::path> file;  // unset until first needed, then the default
-    std::optional<std::map<std::string, int, std::less<>>> values;
+    std::optional<fs::path> file;         // unset until first needed, then the default
+    std::optional<PrefsStorage> storage;  // set: the settings live there, not in the file
+    bool storageFailed = false;           // its first failed write was reported
+    std::optional<IntMap> values;
 };
 
 State& Store() {
@@ -46,15 +51,8 @@ const fs::path& CurrentFile() {
     return *state.file;
 }
 
-// Why the file cannot be used, or empty when `values` now holds its settings.
-std::string ReadFile(const fs::path& file, std::map<std::string, int, std::less<>>& values) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::string("it cannot be opened: ") + std::strerror(errno);
-    std::string text;
-    char chunk[4096];
-    while (text.size() <= kMaxFileBytes && in.read(chunk, sizeof chunk).gcount() > 0)
-        text.append(chunk, static_cast<size_t>(in.gcount()));
-    if (in.bad()) return "it cannot be read";
+// Why the settings text cannot be used, or empty when `values` now holds its settings.
+std::string ParseSettings(const std::string& text, IntMap& values) {
     if (text.size() > kMaxFileBytes) return "it is larger than " + std::to_string(kMaxFileBytes) + " bytes";
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded()) return "it is not JSON";
@@ -71,14 +69,62 @@ std::string ReadFile(const fs::path& file, std::map<std::string, int, std::less<
     return {};
 }
 
-std::map<std::string, int, std::less<>>& Values() {
+// Why the file cannot be used, or empty when `values` now holds its settings.
+std::string ReadFile(const fs::path& file, IntMap& values) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::string("it cannot be opened: ") + std::strerror(errno);
+    std::string text;
+    char chunk[4096];
+    while (text.size() <= kMaxFileBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (in.bad()) return "it cannot be read";
+    return ParseSettings(text, values);
+}
+
+// The storage's text; nothing when it holds none or reading it threw.
+std::optional<std::string> ReadStorage(const PrefsStorage& storage) {
+    if (!storage.read) return std::nullopt;
+    try {
+        return storage.read();
+    } catch (const std::exception& e) {
+        LogWarning("prefs: " + storage.name + " cannot be read (" + e.what() +
+                   "); every setting starts from its default");
+    } catch (...) {
+        LogWarning("prefs: " + storage.name + " cannot be read; every setting starts from its default");
+    }
+    return std::nullopt;
+}
+
+bool WriteStorage(const PrefsStorage& storage, const std::string& text) {
+    if (!storage.write) return false;
+    try {
+        return storage.write(text);
+    } catch (...) {
+        return false;
+    }
+}
+
+IntMap& Values() {
     State& state = Store();
     if (state.values) return *state.values;
     state.values.emplace();
+    if (state.storage) {
+        const std::optional<std::string> text = ReadStorage(*state.storage);
+        if (!text) return *state.values;  // nothing stored yet
+        IntMap read;
+        const std::string why = ParseSettings(*text, read);
+        if (why.empty())
+            *state.values = std::move(read);
+        else
+            LogWarning("prefs: the settings in " + state.storage->name + " cannot be used (" + why +
+                       "); every setting starts from its default and they stay as they are until a "
+                       "setting is saved");
+        return *state.values;
+    }
     const fs::path& file = CurrentFile();
     std::error_code error;
     if (file.empty() || !fs::exists(file, error)) return *state.values;  // a first launch
-    std::map<std::string, int, std::less<>> read;
+    IntMap read;
     const std::string why = ReadFile(file, read);
     if (why.empty())
         *state.values = std::move(read);
@@ -192,18 +238,40 @@ void Prefs::DeleteAll() {
 
 bool Prefs::Save() {
     const auto& values = Values();
-    const fs::path& file = CurrentFile();
-    if (file.empty()) return false;
     nlohmann::json ints = nlohmann::json::object();
     for (const auto& [key, value] : values)
         ints[key] = value;
     const nlohmann::json document = {{"version", kVersion}, {"ints", ints}};
-    return WriteFile(file, document.dump(2) + "\n");
+    const std::string text = document.dump(2) + "\n";
+    State& state = Store();
+    if (state.storage) {
+        if (WriteStorage(*state.storage, text)) {
+            state.storageFailed = false;
+            return true;
+        }
+        // A store that refuses once (a private window, a full quota) usually goes on refusing.
+        if (!state.storageFailed)
+            LogWarning("prefs: " + state.storage->name +
+                       " does not keep the settings; they last for this run only");
+        state.storageFailed = true;
+        return false;
+    }
+    const fs::path& file = CurrentFile();
+    if (file.empty()) return false;
+    return WriteFile(file, text);
 }
 
 void Prefs::SetFile(const fs::path& file) {
     State& state = Store();
     state.file = file;
+    state.storage.reset();
+    state.values.reset();
+}
+
+void Prefs::SetStorage(PrefsStorage storage) {
+    State& state = Store();
+    state.storage = std::move(storage);
+    state.storageFailed = false;
     state.values.reset();
 }
 

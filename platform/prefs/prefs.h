@@ -11,12 +11,30 @@
 // A missing file is a first launch. A file that cannot be read or is not a settings file
 // gives every setting its default, with one warning in the log, and stays untouched until a
 // setting is next saved.
+//
+// A host without a file system of its own (the browser) gives the settings somewhere else to
+// live with SetStorage: the same JSON text, read and written whole through two functions. A
+// storage that cannot keep the text (a private window, a full store) only costs persistence:
+// the values stay in memory for this run, with one warning in the log.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
+
+/// Where the settings text lives when it is not a file.
+struct PrefsStorage {
+    /// Names the storage in log lines ("local storage").
+    std::string name;
+    /// The stored text, or nothing when none is stored (or it cannot be reached).
+    std::function<std::optional<std::string>()> read;
+    /// Replaces the stored text; false when it was not kept.
+    std::function<bool(const std::string& text)> write;
+};
 
 class Prefs {
   public:
@@ -32,9 +50,13 @@ class Prefs {
     /// Writes the settings now; true when the file holds them afterwards.
     static bool Save();
 
-    /// Uses `file` from now on, dropping what was read from the previous one; its settings are
-    /// read when first asked for. An empty path keeps settings in memory only.
+    /// Uses `file` from now on, dropping what was read from the previous one (or from a
+    /// storage); its settings are read when first asked for. An empty path keeps settings in
+    /// memory only.
     static void SetFile(const std::filesystem::path& file);
+    /// Uses `storage` instead of a file from now on, dropping what was read before; its
+    /// settings are read when first asked for. SetFile goes back to a file.
+    static void SetStorage(PrefsStorage storage);
     /// The file in use.
     static std::filesystem::path File();
     /// The file used until SetFile is called, from the environment (empty when neither

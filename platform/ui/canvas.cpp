@@ -61,14 +61,14 @@ void Canvas::Update() {
 void Canvas::Awake() {
     FollowScreen();  // before waking only stores the size, for the first layout
     awake = true;
-    if (transform().parent() != nullptr) return;
+    if (!IsTopLevel()) return;
     // Content is authored on a canvas of the reference size.
     Relayout(referenceResolution, screen);
 }
 
 void Canvas::SetScreenSize(glm::vec2 pixels) {
     pixels = glm::max(pixels, glm::vec2(1.0f));
-    if (!awake || transform().parent() != nullptr) {
+    if (!awake || !IsTopLevel()) {
         screen = pixels;
         return;
     }
@@ -94,12 +94,27 @@ void Canvas::Relayout(glm::vec2 fromCanvasSize, glm::vec2 newScreen) {
         elements[i]->SetAnchoredPosition(anchored[i]);
 }
 
+bool Canvas::IsTopLevel() const {
+    const Transform* parent = transform().parent();
+    return parent == nullptr || parent->gameObject()->GetComponentInParent<Canvas>(true) == nullptr;
+}
+
 void Canvas::ApplyScreen() {
     const float s = scaleFactor();
     Transform& t = transform();
-    t.localPosition = glm::vec3(0.0f);
-    t.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    t.localScale = glm::vec3(s, s, 1.0f);
+    if (const Transform* parent = t.parent(); parent != nullptr) {
+        // Under a plain object: the same world pose as a root canvas, whatever the parent's pose.
+        t.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        t.SetPosition(glm::vec3(0.0f));
+        const glm::vec3 parentScale = parent->lossyScale();
+        const auto divide = [](float value, float by) { return by != 0.0f ? value / by : value; };
+        t.localScale =
+            glm::vec3(divide(s, parentScale.x), divide(s, parentScale.y), divide(1.0f, parentScale.z));
+    } else {
+        t.localPosition = glm::vec3(0.0f);
+        t.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        t.localScale = glm::vec3(s, s, 1.0f);
+    }
     RectOf(gameObject()).sizeDelta = screen / s;
 }
 

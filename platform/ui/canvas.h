@@ -1,7 +1,8 @@
 // Canvas: the root of a screen-space UI, laid over the whole screen.
 //
-// The canvas object is a root object whose transform the canvas owns: it sits at the screen's
-// bottom-left corner (world origin) with a uniform scale of scaleFactor(), so its children are
+// A top-level canvas (no canvas on any object above it) owns its object's transform: it puts it
+// at the screen's bottom-left corner (world origin), unrotated, with a uniform world scale of
+// scaleFactor(), also when it hangs under a plain object (a prefab's root), so its children are
 // authored in reference pixels (a 1080 × 1920 portrait screen by default) and their world
 // positions come out in screen pixels. The canvas also carries a RectTransform (added when
 // missing) with pivot and anchors at (0, 0) that covers the screen: screenSize / scaleFactor in
@@ -26,7 +27,7 @@
 // Drawing order: canvases by sortOrder (lowest first, ties in creation order), and inside a
 // canvas the hierarchy depth first (parents under their children, earlier siblings under later
 // ones). A graphic under no canvas counts as being on a canvas of sort order 0, so loose
-// elements still draw and catch the pointer. A canvas on a child object only groups its
+// elements still draw and catch the pointer. A canvas under another canvas only groups its
 // subtree for sorting: it leaves the transform alone.
 #pragma once
 
@@ -88,6 +89,8 @@ class Canvas : public Behaviour {
     void Relayout(glm::vec2 fromCanvasSize, glm::vec2 newScreen);
     // Takes the Screen's size if it changed since the last time.
     void FollowScreen();
+    // No canvas above this one: it owns its transform and lays its elements out.
+    bool IsTopLevel() const;
 
     glm::vec2 screen{1080.0f, 1920.0f};
     glm::ivec2 followed{0, 0};  // the Screen size taken last

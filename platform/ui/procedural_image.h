@@ -21,6 +21,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/base/color.h"
 #include "platform/ui/image.h"
 
 namespace engine {
@@ -83,6 +84,20 @@ struct StarPolygonShape {
     glm::vec2 offset{0.0f};
 };
 
+/// How the gradient effect's ramp runs across the shape.
+enum class GradientDirection : uint8_t {
+    Horizontal,  ///< left (ramp start) to right (ramp end)
+    Vertical,    ///< bottom to top
+    Radial,      ///< centre to the rectangle's corners
+};
+
+/// A colour ramp laid over the shape, multiplied with the image colour where it is enabled.
+struct GradientEffect {
+    bool enabled = false;
+    GradientDirection direction = GradientDirection::Horizontal;
+    Gradient gradient;
+};
+
 class ProceduralImage : public Image {
   public:
     ProceduralShape shape = ProceduralShape::None;
@@ -98,6 +113,7 @@ class ProceduralImage : public Image {
     PentagonShape pentagon;
     HexagonShape hexagon;
     StarPolygonShape starPolygon;
+    GradientEffect gradientEffect;
 
     /// The current shape's corner rounding (its first corner), or nothing for a shape without
     /// corner radii (None, Circle).

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include <glm/vec4.hpp>
+
 #include "platform/ui/graphic.h"
 
 namespace engine {
@@ -39,6 +41,11 @@ class Text : public Graphic {
     FontStyle fontStyle = FontStyle::Normal;
     /// Line advance as a multiple of the font's own line height.
     float lineSpacing = 1.0f;
+    /// Width of a border drawn around every glyph, in reference pixels (0: none), so a label
+    /// stays readable over a busy or bright scene. Drawn up to a fifth of the font size.
+    float outlineWidth = 0.0f;
+    /// Colour of that border (RGBA, 0..1); the label's alpha fades it too.
+    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ class GameSessionTest : public ::testing::Test {
 TEST_F(GameSessionTest, StartsTheBuiltInGameAndTheFingerStartsTheRun) {
     GameSession session;
     session.SetScreenSize(540, 960);
-    ASSERT_TRUE(session.Start(Options()));
+    ASSERT_TRUE(session.Start(Options(), engine::AudioBackend::Silent));
     int drawn = 0;
     session.SetRenderer([&] { ++drawn; });
     // Real deltas of a window that does not keep a steady pace.
@@ -54,7 +54,7 @@ TEST_F(GameSessionTest, RefusedContentDoesNotStart) {
     PlayOptions options = Options();
     options.content = (scratch.path() / "nowhere").string();
     GameSession session;
-    EXPECT_FALSE(session.Start(options));
+    EXPECT_FALSE(session.Start(options, engine::AudioBackend::Silent));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/tween_ext.h"
 
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -223,6 +225,22 @@ TEST_F(TweenExtTest, CompletionCanRaiseABusEventUnlessAPlainCompletionIsSet) {
     world.StepSeconds(1.0);
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(plain, 1);
+}
+
+TEST_F(TweenExtTest, TheSenderIsKnownForTheLengthOfItsDispatchAndNestedOnesRestoreIt) {
+    Owner& outer = MakeOwner("outer");
+    Owner& inner = MakeOwner("inner");
+    std::vector<engine::Component*> seen;
+    TweenExt::Add(&outer, LevelStart, [&] {
+        seen.push_back(TweenExt::dispatchSender());
+        TweenExt::dispatch(&inner, Sliced);
+        seen.push_back(TweenExt::dispatchSender());
+    });
+    TweenExt::Add(&outer, Sliced, [&] { seen.push_back(TweenExt::dispatchSender()); });
+    TweenExt::dispatch(&outer, LevelStart);
+    TweenExt::dispatch(nullptr, Sliced);
+    EXPECT_THAT(seen, ElementsAre(&outer, &inner, &outer, nullptr));
+    EXPECT_EQ(TweenExt::dispatchSender(), nullptr);
 }
 
 TEST_F(TweenExtTest, TextAlphaFadesTheLabel) {

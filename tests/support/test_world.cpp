@@ -8,6 +8,7 @@
 #include "core/event_bus.h"
 #include "core/time_scale.h"
 #include "platform/analytics/analytics.h"
+#include "platform/audio/audio_device.h"
 #include "platform/camera/screen.h"
 #include "platform/content/scene_manager.h"
 #include "platform/input/input.h"
@@ -32,6 +33,8 @@ void TestWorld::Restart(float frameDelta) {
     SceneManager::Reset();
     Analytics::Clear();
     Analytics::SetFile({});
+    // Silent, nothing sounding, an empty play record.
+    OpenAudio(AudioBackend::Silent);
     // Never the player's real settings: every run gets a fresh scratch file.
     const auto prefsFile =
         std::filesystem::temp_directory_path() / ("sudsy-test-prefs-" + std::to_string(::getpid()) + ".json");

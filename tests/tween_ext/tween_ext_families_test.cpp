@@ -1,10 +1,12 @@
 // The text, post-processing volume and UI image families.
 #include <gtest/gtest.h>
 
+#include "platform/base/errors.h"
 #include "platform/post/volume.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_mesh.h"
 #include "tests/support/test_world.h"
 #include "tween_ext/tween_ext_rendering.h"
 #include "tween_ext/tween_ext_text.h"
@@ -40,6 +42,28 @@ TEST_F(TweenExtTextTest, TheAlphaFormsKeepTheColourAndTheRangeStartsLow) {
     TweenExtText::TweenColor(&label, vec4(0, 0, 1, 1));
     world.StepSeconds(1.0);
     ExpectNear(label.color, vec4(0, 0, 1, 1));
+}
+
+TEST(TweenExtTextMeshTest, ThreeDLabelsTakeTheSameColourAndAlphaForms) {
+    engine::TestWorld world{0.05f};
+    engine::TextMesh& label = world.Create("Rank").AddComponent<engine::TextMesh>();
+    label.color = vec4(1.0f, 0.8f, 0.2f, 0.9f);
+    const engine::TweenDescr tween = TweenExtText::TweenAlpha(&label, vec2(0.0f, 0.5f));
+    EXPECT_EQ(tween.duration(), 1.0f);
+    EXPECT_EQ(tween.target().Get(), &label.gameObject());
+    EXPECT_EQ(label.color.a, 0.9f);  // untouched until the first update
+    world.Step();
+    EXPECT_NEAR(label.color.a, 0.025f, 1e-4f);
+    world.StepSeconds(1.0);
+    ExpectNear(label.color, vec4(1.0f, 0.8f, 0.2f, 0.5f));
+    TweenExtText::TweenAlpha(&label, 1.0f).setTime(0.2f);
+    world.StepSeconds(0.2);
+    EXPECT_EQ(label.color.a, 1.0f);
+    TweenExtText::TweenColor(&label, vec4(0, 0, 0, 0));
+    world.StepSeconds(1.0);
+    ExpectNear(label.color, vec4(0, 0, 0, 0));
+    EXPECT_THROW(TweenExtText::TweenAlpha(static_cast<engine::TextMesh*>(nullptr), 1.0f),
+                 engine::NullReferenceError);
 }
 
 class TweenExtRenderingTest : public ::testing::Test {

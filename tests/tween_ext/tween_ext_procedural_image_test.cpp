@@ -5,6 +5,7 @@
 #include "platform/base/errors.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_descr.h"
+#include "platform/ui/basic_procedural_image.h"
 #include "platform/ui/procedural_image.h"
 #include "tests/support/test_world.h"
 
@@ -46,7 +47,11 @@ TEST_F(TweenExtProceduralImageTest, TheTweenEndsWithTheImagesObject) {
 }
 
 TEST_F(TweenExtProceduralImageTest, AMissingImageIsRefused) {
-    EXPECT_THROW(TweenExtProceduralImage::TweenFill(nullptr, 1.0f), engine::NullReferenceError);
+    EXPECT_THROW(TweenExtProceduralImage::TweenFill(static_cast<engine::ProceduralImage*>(nullptr), 1.0f),
+                 engine::NullReferenceError);
+    EXPECT_THROW(
+        TweenExtProceduralImage::TweenFill(static_cast<engine::BasicProceduralImage*>(nullptr), 1.0f),
+        engine::NullReferenceError);
 }
 
 TEST_F(TweenExtProceduralImageTest, ARangeLeavesThePropertyUntilTheFirstUpdateThenRunsAcrossIt) {
@@ -146,11 +151,160 @@ TEST_F(TweenExtProceduralImageTest, CornerAndTipTweensFollowTheCurrentShape) {
         EXPECT_EQ(static_cast<bool>(TweenExtProceduralImage::TweenTipRadius(&badge, glm::vec2(1.0f, 5.0f))),
                   row.tips);
         world.StepSeconds(0.5);
-        if (row.corners) EXPECT_NEAR(*badge.CornerRadius(), 8.0f, 1e-5f);
+        if (row.corners) {
+            EXPECT_NEAR(*badge.CornerRadius(), 8.0f, 1e-5f);
+        }
         if (row.tips) {
             EXPECT_NEAR(*badge.TipSize(), 3.0f, 1e-5f);
             EXPECT_NEAR(*badge.TipRadius(), 5.0f, 1e-5f);
         }
+    }
+}
+
+TEST_F(TweenExtProceduralImageTest, TweenGradientTurnsTheStartColourThenTheEndColour) {
+    using Key = engine::Gradient::ColorKey;
+    engine::GradientEffect& effect = image.gradientEffect;
+    effect.enabled = true;
+    effect.gradient.SetKeys({Key{{1, 0, 0}, 0.0f}, Key{{0, 1, 0}, 0.4f}, Key{{0, 0, 1}, 1.0f}},
+                            {{1.0f, 0.0f}, {0.5f, 1.0f}});
+    engine::Gradient to;
+    to.SetKeys({Key{{0, 0, 0}, 0.0f}, Key{{1, 1, 1}, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+
+    const engine::TweenSequence sequence = TweenExtProceduralImage::TweenGradient(&image, to);
+    EXPECT_NEAR(sequence.duration(), 1.0, 1e-6);
+    // The record was copied at the call: this change is overwritten at the first update.
+    effect.direction = engine::GradientDirection::Radial;
+    const struct {
+        double at;
+        glm::vec3 start, end;
+    } rows[] = {
+        {0.25, {0.5f, 0, 0}, {0, 0, 1}},
+        {0.5, {0, 0, 0}, {0, 0, 1}},
+        {0.75, {0, 0, 0}, {0.5f, 0.5f, 1}},
+        {1.0, {0, 0, 0}, {1, 1, 1}},
+    };
+    double now = 0.0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.at);
+        world.StepSeconds(row.at - now);
+        now = row.at;
+        const auto& keys = image.gradientEffect.gradient.colorKeys;
+        ASSERT_EQ(keys.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(keys[0].color[i], row.start[i], 1e-4f);
+            EXPECT_NEAR(keys[2].color[i], row.end[i], 1e-4f);
+        }
+        EXPECT_EQ(keys[1].color, glm::vec3(0, 1, 0));  // keys in between and key times stay
+        EXPECT_EQ(keys[1].time, 0.4f);
+        EXPECT_EQ(image.gradientEffect.gradient.alphaKeys[1].alpha, 0.5f);
+        EXPECT_EQ(image.gradientEffect.direction, engine::GradientDirection::Horizontal);
+        EXPECT_TRUE(image.gradientEffect.enabled);
+    }
+    EXPECT_FALSE(sequence);
+}
+
+TEST_F(TweenExtProceduralImageTest, TweenGradientEndsWithTheImageAndRefusesAMissingOne) {
+    const engine::TweenSequence sequence = TweenExtProceduralImage::TweenGradient(&image, engine::Gradient{});
+    engine::DestroyImmediate(go);
+    world.StepSeconds(1.0);  // both steps end silently with their object, then the schedule
+    EXPECT_FALSE(sequence);
+    EXPECT_THROW(TweenExtProceduralImage::TweenGradient(nullptr, engine::Gradient{}),
+                 engine::NullReferenceError);
+}
+
+class TweenExtBasicImageTest : public ::testing::Test {
+  protected:
+    engine::TestWorld world{0.05f};
+    engine::GameObject& go = world.Create("Badge");
+    engine::BasicProceduralImage& image = go.AddComponent<engine::BasicProceduralImage>();
+};
+
+TEST_F(TweenExtBasicImageTest, FloatMembersRunFromNowOrAcrossTheirRangeInHalfASecond) {
+    using Image = engine::BasicProceduralImage;
+    using To = engine::TweenDescr (*)(Image*, float);
+    using Range = engine::TweenDescr (*)(Image*, glm::vec2);
+    struct Row {
+        const char* name;
+        To to;
+        Range range;
+        float Image::*field;
+    };
+    const Row rows[] = {
+        {"stroke", &TweenExtProceduralImage::TweenStroke, &TweenExtProceduralImage::TweenStroke,
+         &Image::strokeWidth},
+        {"fall-off", &TweenExtProceduralImage::TweenFallOff, &TweenExtProceduralImage::TweenFallOff,
+         &Image::falloff},
+        {"outline", &TweenExtProceduralImage::TweenOutline, &TweenExtProceduralImage::TweenOutline,
+         &Image::outlineWidth},
+        {"rotation", &TweenExtProceduralImage::TweenRotation, &TweenExtProceduralImage::TweenRotation,
+         &Image::shapeRotation},
+        {"radius", &TweenExtProceduralImage::TweenRadius, &TweenExtProceduralImage::TweenRadius,
+         &Image::radius},
+        {"inset", &TweenExtProceduralImage::TweenInset, &TweenExtProceduralImage::TweenInset, &Image::inset},
+        {"sides", &TweenExtProceduralImage::TweenSideCount, &TweenExtProceduralImage::TweenSideCount,
+         &Image::sideCount},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        image.*row.field = 4.0f;
+        const engine::TweenDescr tween = row.to(&image, 8.0f);
+        EXPECT_EQ(tween.duration(), 0.5f);
+        EXPECT_EQ(tween.target().Get(), &go);
+        world.StepSeconds(0.25);
+        EXPECT_NEAR(image.*row.field, 6.0f, 1e-4f);
+        world.StepSeconds(0.25);
+        EXPECT_NEAR(image.*row.field, 8.0f, 1e-5f);
+        row.range(&image, glm::vec2(2.0f, 6.0f));
+        EXPECT_EQ(image.*row.field, 8.0f);  // untouched until the first update
+        world.Step();
+        EXPECT_NEAR(image.*row.field, 2.4f, 1e-4f);
+        world.StepSeconds(0.5);
+        EXPECT_NEAR(image.*row.field, 6.0f, 1e-5f);
+    }
+}
+
+TEST_F(TweenExtBasicImageTest, ColourAlphaFillAndOutlineColourForms) {
+    image.color = glm::vec4(1, 0, 0, 1);
+    EXPECT_EQ(TweenExtProceduralImage::TweenAlpha(&image, glm::vec2(0.2f, 0.8f)).duration(), 1.0f);
+    world.Step();
+    EXPECT_NEAR(image.color.a, 0.23f, 1e-4f);
+    EXPECT_EQ(image.color.r, 1.0f);
+    world.StepSeconds(1.0);
+    TweenExtProceduralImage::TweenAlpha(&image, 0.0f);
+    TweenExtProceduralImage::TweenOutline(&image, glm::vec4(0, 1, 0, 1));
+    world.StepSeconds(1.0);
+    EXPECT_EQ(image.color, glm::vec4(1, 0, 0, 0));
+    EXPECT_EQ(image.outlineColor, glm::vec4(0, 1, 0, 1));
+    TweenExtProceduralImage::TweenColor(&image, glm::vec4(0, 0, 1, 1));
+    world.StepSeconds(1.0);
+    EXPECT_EQ(image.color, glm::vec4(0, 0, 1, 1));
+    image.SetFillAmount(1.0f);
+    EXPECT_EQ(TweenExtProceduralImage::TweenFill(&image, 0.5f).duration(), 1.0f);
+    world.StepSeconds(0.5);
+    EXPECT_NEAR(image.fillAmount(), 0.75f, 1e-4f);
+    TweenExtProceduralImage::TweenFill(&image, glm::vec2(0.0f, 2.0f));
+    world.StepSeconds(1.0);
+    EXPECT_EQ(image.fillAmount(), 1.0f);  // the image clamps
+}
+
+TEST_F(TweenExtBasicImageTest, CornerRadiusOnlyForKindsWithCorners) {
+    const struct {
+        engine::ProceduralShape shape;
+        bool corners;
+    } rows[] = {
+        {engine::ProceduralShape::None, false},     {engine::ProceduralShape::Circle, false},
+        {engine::ProceduralShape::Triangle, true},  {engine::ProceduralShape::Rectangle, true},
+        {engine::ProceduralShape::Pentagon, false}, {engine::ProceduralShape::StarPolygon, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.shape));
+        image.shape = row.shape;
+        image.cornerRadius = 1.0f;
+        EXPECT_EQ(
+            static_cast<bool>(TweenExtProceduralImage::TweenCornerRadius(&image, glm::vec2(2.0f, 8.0f))),
+            row.corners);
+        world.StepSeconds(0.5);
+        EXPECT_NEAR(image.cornerRadius, row.corners ? 8.0f : 1.0f, 1e-5f);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "game/feedback/positive_feedback.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/tween_ext.h"
@@ -53,6 +56,21 @@ TEST_F(PositiveFeedbackTest, ALastCutRaisesTheLabelAtThePlayer) {
     EXPECT_EQ(text.color.a, 0.0f);
     EXPECT_TRUE(label.moveYTween.isTweening());
     EXPECT_TRUE(blip.radiusTween.isNotTweening());
+}
+
+TEST_F(PositiveFeedbackTest, TheObserverIsToldOfEachRewardOnceItPlays) {
+    std::vector<std::string> shown;
+    PositiveFeedback::SetShownObserver([&](const char* what) {
+        shown.push_back(what);
+        // Told after the reward has started, not before.
+        EXPECT_TRUE(shown.back() == "ring" ? blip.radiusTween.isTweening() : label.alphaTween.isTweening());
+    });
+    TweenExt::dispatch(nullptr, FirstSlice);
+    TweenExt::dispatch(nullptr, Sliced);
+    TweenExt::dispatch(nullptr, AllSlice);
+    PositiveFeedback::SetShownObserver(nullptr);
+    TweenExt::dispatch(nullptr, FirstSlice);
+    EXPECT_EQ(shown, (std::vector<std::string>{"ring", "label"}));
 }
 
 TEST_F(PositiveFeedbackTest, OtherEventsAndAFeedbackNotYetStartedDoNothing) {

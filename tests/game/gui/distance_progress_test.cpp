@@ -166,6 +166,31 @@ TEST_F(DistanceIndicatorTest, AnEditReReadsTheMarkers) {
     EXPECT_EQ(indicator._xMax, 100.0f);
 }
 
+TEST(DistanceIndicatorBeforeStartTest, AMarkerOnAHiddenPanelReadsItsEndsBeforeMoving) {
+    engine::TestWorld world;
+    engine::GameObject& panel = world.Create("Panel");
+    panel.SetActive(false);
+    engine::GameObject& low = world.Create("Min");
+    engine::GameObject& high = world.Create("Max");
+    engine::GameObject& marker = world.Create("Marker");
+    for (engine::GameObject* child : {&low, &high, &marker})
+        child->transform().SetParent(&panel.transform());
+    low.transform().SetPosition({-50, 0, 0});
+    high.transform().SetPosition({50, 0, 0});
+    marker.transform().SetPosition({-50, 20, 3});
+    auto& indicator = marker.AddComponent<DistanceIndicator>();
+    indicator.xMin = &low.transform();
+    indicator.xMax = &high.transform();
+    indicator.indicator = &marker.transform();
+    world.Step();
+    indicator.SetProgress(0.5f);  // not started: the panel is hidden
+    EXPECT_EQ(marker.transform().position(), vec3(0, 20, 3));
+    panel.SetActive(true);
+    world.Step();
+    indicator.SetProgress(1.0f);
+    EXPECT_EQ(marker.transform().position(), vec3(50, 20, 3));
+}
+
 TEST(DistanceProgressManagerTest, EachPhysicsStepCopiesTheMeasuresIntoTheDisplays) {
     engine::TestWorld world;
     auto& image = world.Create("Fill").AddComponent<engine::ProceduralImage>();

@@ -23,6 +23,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/trails/line_renderer.h"
 #include "platform/trails/trail_renderer.h"
+#include "platform/ui/basic_procedural_image.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -82,7 +83,14 @@ const char* const kRigScene = R"({"objects": [{"name": "Rig", "children": [
                                              "falloff": 2, "outlineWidth": 1, "outlineColor": [1, 1, 1, 1],
                                              "shapeRotation": 15, "starPolygon": {"sideCount": 6, "inset": 0.3},
                                              "rectangle": {"cornerRadii": [1, 2, 3, 4]}, "hexagon": {"tipSizes": [5, 6]},
-                                             "circle": {"fitRect": false, "radius": 10}}}]},
+                                             "circle": {"fitRect": false, "radius": 10},
+                                             "gradientEffect": {"enabled": true, "direction": "Radial", "gradient": {
+                                               "colorKeys": [{"color": [1, 0, 0], "time": 0}, {"color": [0, 0, 1], "time": 1}],
+                                               "alphaKeys": [{"alpha": 0.5, "time": 0}]}}}}]},
+    {"name": "Chip", "components": [
+      {"type": "BasicProceduralImage", "fields": {"shape": "Rectangle", "fillAmount": 0.5, "strokeWidth": 3,
+                                                  "radius": 12, "inset": 0.2, "sideCount": 7, "cornerRadius": 6,
+                                                  "outlineColor": [0, 1, 0, 1]}}]},
     {"name": "Label", "components": [
       {"type": "Text", "fields": {"text": "Level 3", "font": "round", "fontSize": 48, "alignment": "UpperLeft",
                                   "fontStyle": "BoldItalic", "lineSpacing": 1.2}}]},
@@ -243,6 +251,25 @@ TEST_F(EngineComponentsTest, EveryTypeLoadsItsAuthoredFieldsAndACloneKeepsThem) 
              EXPECT_EQ(p.hexagon.tipRadii, glm::vec2(0));
              EXPECT_FALSE(p.circle.fitRect);
              EXPECT_EQ(p.outlineColor, glm::vec4(1));
+             EXPECT_TRUE(p.gradientEffect.enabled);
+             EXPECT_EQ(p.gradientEffect.direction, GradientDirection::Radial);
+             ASSERT_EQ(p.gradientEffect.gradient.colorKeys.size(), 2u);
+             EXPECT_EQ(p.gradientEffect.gradient.colorKeys[1].color, glm::vec3(0, 0, 1));
+             ASSERT_EQ(p.gradientEffect.gradient.alphaKeys.size(), 1u);
+             EXPECT_EQ(p.gradientEffect.gradient.alphaKeys[0].alpha, 0.5f);
+         }},
+        {"BasicProceduralImage",
+         [](GameObject& rig) {
+             const auto& b = Get<BasicProceduralImage>(rig, "Canvas/Chip");
+             EXPECT_EQ(b.fillAmount(), 0.5f);
+             EXPECT_EQ(b.shape, ProceduralShape::Rectangle);
+             EXPECT_EQ(b.strokeWidth, 3.0f);
+             EXPECT_EQ(b.radius, 12.0f);
+             EXPECT_EQ(b.inset, 0.2f);
+             EXPECT_EQ(b.sideCount, 7.0f);
+             EXPECT_EQ(b.CornerRadius(), 6.0f);
+             EXPECT_EQ(b.outlineColor, glm::vec4(0, 1, 0, 1));
+             EXPECT_EQ(b.falloff, 1.0f);  // left out: the default
          }},
         {"Text",
          [](GameObject& rig) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,86 @@ TEST_F(PrefsTest, AFileThatCannotBeUsedGivesDefaultsWithOneWarningAndStaysUntilA
         const auto saved = nlohmann::json::parse(scratch.Read("sudsy/prefs.json"));
         EXPECT_EQ(saved["ints"], (nlohmann::json{{"Level Idx Pref", 1}}));
     }
+}
+
+// A storage that holds its text in memory, as the browser's local storage would.
+struct FakeStorage {
+    std::optional<std::string> text;
+    int writes = 0;
+    // What a write does: keep the text (true), refuse (false), or throw.
+    enum class Writes { Keep, Refuse, Throw } mode = Writes::Keep;
+
+    PrefsStorage Storage() {
+        return {"test storage", [this] { return text; },
+                [this](const std::string& written) {
+                    ++writes;
+                    if (mode == Writes::Throw) throw std::runtime_error("quota exceeded");
+                    if (mode == Writes::Refuse) return false;
+                    text = written;
+                    return true;
+                }};
+    }
+};
+
+TEST_F(PrefsTest, AStorageKeepsTheSettingsInsteadOfTheFile) {
+    FakeStorage store;
+    Prefs::SetStorage(store.Storage());
+    EXPECT_EQ(Prefs::GetInt("LevelProgress", 1), 1);
+    Prefs::SetInt("LevelProgress", 2);
+    Prefs::SetInt("Level Idx Pref", 5);
+    EXPECT_EQ(store.writes, 2);
+    EXPECT_FALSE(fs::exists(file()));
+
+    Prefs::SetStorage(store.Storage());  // a new page load
+    EXPECT_EQ(Prefs::GetInt("LevelProgress", 1), 2);
+    EXPECT_EQ(Prefs::GetInt("Level Idx Pref"), 5);
+
+    Prefs::SetFile(file());  // back to the file, which never saw those settings
+    EXPECT_FALSE(Prefs::HasKey("LevelProgress"));
+}
+
+TEST_F(PrefsTest, AStorageThatDoesNotKeepTheTextLeavesTheSettingsInMemoryWithOneWarning) {
+    for (const auto mode : {FakeStorage::Writes::Refuse, FakeStorage::Writes::Throw}) {
+        SCOPED_TRACE(mode == FakeStorage::Writes::Refuse ? "refuses" : "throws");
+        FakeStorage store;
+        store.mode = mode;
+        Prefs::SetStorage(store.Storage());
+        LogCapture log;
+        Prefs::SetInt("LevelProgress", 3);
+        Prefs::SetInt("LevelProgress", 4);
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_EQ(Prefs::GetInt("LevelProgress", 1), 4);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains("prefs: test storage does not keep the settings", LogLevel::Warning));
+
+        store.mode = FakeStorage::Writes::Keep;  // room again: the next change is kept
+        Prefs::SetInt("LevelProgress", 5);
+        Prefs::SetStorage(store.Storage());
+        EXPECT_EQ(Prefs::GetInt("LevelProgress", 1), 5);
+    }
+}
+
+TEST_F(PrefsTest, StoredTextThatCannotBeUsedOrReadGivesDefaults) {
+    for (const std::string& text :
+         {std::string("{\"ints\": {"), std::string(R"({"ints": {"LevelProgress": "2"}})")}) {
+        SCOPED_TRACE(text);
+        FakeStorage store;
+        store.text = text;
+        Prefs::SetStorage(store.Storage());
+        LogCapture log;
+        EXPECT_EQ(Prefs::GetInt("LevelProgress", 1), 1);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains("prefs: the settings in test storage cannot be used", LogLevel::Warning));
+        EXPECT_EQ(store.text, text) << "left as it was until a setting is saved";
+    }
+
+    LogCapture log;
+    Prefs::SetStorage({"test storage",
+                       []() -> std::optional<std::string> { throw std::runtime_error("denied"); },
+                       [](const std::string&) { return true; }});
+    EXPECT_EQ(Prefs::GetInt("LevelProgress", 1), 1);
+    EXPECT_TRUE(log.Contains("prefs: test storage cannot be read (denied)", LogLevel::Warning));
 }
 
 struct EnvironmentCase {

@@ -109,6 +109,33 @@ TEST_F(CanvasTest, ContentAuthoredForTheReferenceSizeIsLaidOutForTheScreenWhenTh
     EXPECT_NEAR(rect.anchoredPosition().y, -100, 1e-3f);
 }
 
+TEST_F(CanvasTest, ACanvasUnderAPlainObjectLaysOutLikeARootAndANestedOneOnlyGroups) {
+    // A prefab's root holding the UI, itself moved and scaled: the canvas still covers the screen.
+    Screen::SetResolution(720, 1280);
+    GameObject& kit = world.Create("Kit");
+    kit.transform().localPosition = {3, -2, 7};
+    kit.transform().localScale = {2, 2, 2};
+    GameObject& ui = world.Create("UI");
+    ui.transform().SetParent(&kit.transform(), false);
+    Canvas& canvas = ui.AddComponent<Canvas>();
+    canvas.matchWidthOrHeight = 0.0f;
+    RectTransform& corner = Anchored(canvas, {1, 0}, {-20, 20}, {100, 100});
+    const float s = canvas.scaleFactor();
+    EXPECT_NEAR(s, 720.0f / 1080.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(ui.transform().position(), glm::vec3(0.0f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(corner.ScreenRect().max.x, 720 - 20 * s, 1e-2f);
+    EXPECT_NEAR(corner.ScreenRect().min.y, 20 * s, 1e-2f);
+    EXPECT_NEAR(corner.ScreenRect().size().x, 100 * s, 1e-2f);
+
+    // A canvas inside it keeps the transform it was given.
+    GameObject& inner = world.Create("Popup");
+    inner.transform().SetParent(&ui.transform(), false);
+    inner.transform().localPosition = {540, 960, 0};
+    inner.AddComponent<Canvas>().sortOrder = 3;
+    EXPECT_EQ(inner.transform().localPosition, glm::vec3(540, 960, 0));
+    EXPECT_EQ(inner.transform().localScale, glm::vec3(1.0f));
+}
+
 TEST_F(CanvasTest, FollowsTheScreenSizeTheHostSets) {
     Screen::SetResolution(720, 1280);
     Canvas& canvas = world.Create("Canvas").AddComponent<Canvas>();  // wakes on the screen it is made on

@@ -1,0 +1,260 @@
+// The game in a browser: the page's main loop steps the world once per animation frame.
+//
+// The page (web/index.html) provides the canvas (#canvas) and a few hooks on Module: onGameReady
+// once the first level is on screen, and showError when the game cannot start. Touches and
+// mouse buttons come in through emscripten's html5 callbacks (TouchInput), the trace of game
+// events goes to the console as JSON lines (one per console.log), settings live in the
+// browser's local storage and haptic pulses go to the vibration API where there is one.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "app/play.h"
+#include "app/run_recorder.h"
+#include "app/web/touch_input.h"
+#include "game/flow/score_manager.h"
+#include "game/gui/card_ui.h"
+#include "game/gui/ui_manager.h"
+#include "platform/base/log.h"
+#include "platform/camera/screen.h"
+#include "platform/content/asset_library.h"
+#include "platform/content/content_root.h"
+#include "platform/content/scene_manager.h"
+#include "platform/haptics/haptics.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/world.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+// The game's background: the colour behind the track, the page's and the manifest's as well.
+constexpr float kBackground[4] = {0.953f, 0.863f, 0.910f, 1.0f};
+// Phones report up to 3 or 4 device pixels per CSS pixel; past 2 the extra fill costs more
+// frame time than it shows.
+constexpr double kMaxPixelRatio = 2.0;
+// Frames longer than this (a tab in the background, a debugger stop) count as this long.
+constexpr double kLongestFrameSeconds = 0.25;
+
+// ---- The page's services, each wrapped so that a browser without it simply goes without ----
+
+// clang-format off
+EM_JS(char*, ReadLocalStorage, (const char* key), {
+    try {
+        var text = window.localStorage.getItem(UTF8ToString(key));
+        if (text === null) return 0;
+        var size = lengthBytesUTF8(text) + 1;
+        var copy = _malloc(size);
+        stringToUTF8(text, copy, size);
+        return copy;
+    } catch (e) {
+        return 0;  // storage switched off or denied: nothing stored
+    }
+});
+
+EM_JS(int, WriteLocalStorage, (const char* key, const char* text), {
+    try {
+        window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+        return 1;
+    } catch (e) {
+        return 0;  // a private window or a full store
+    }
+});
+
+EM_JS(void, Vibrate, (int milliseconds), {
+    try {
+        if (navigator.vibrate) navigator.vibrate(milliseconds);
+    } catch (e) {
+    }
+});
+
+EM_JS(void, NotifyReady, (), {
+    if (Module.onGameReady) Module.onGameReady();
+});
+
+EM_JS(void, NotifyError, (const char* text), {
+    if (Module.showError) Module.showError(UTF8ToString(text));
+});
+
+EM_JS(void, UnlockAudio, (), {
+    if (Module.unlockAudio) Module.unlockAudio();
+});
+// clang-format on
+
+engine::PrefsStorage LocalStorage() {
+    constexpr const char* kKey = "sudsy.prefs";
+    return {"the browser's local storage",
+            [] {
+                std::optional<std::string> text;
+                if (char* stored = ReadLocalStorage(kKey)) {
+                    text = stored;
+                    std::free(stored);
+                }
+                return text;
+            },
+            [](const std::string& text) { return WriteLocalStorage(kKey, text.c_str()) != 0; }};
+}
+
+// ---- The game ----
+
+struct WebGame {
+    engine::World world;
+    RunRecorder recorder{stdout,
+                         {[] { return ScoreManager::totalScore; },
+                          [] { return std::string(OrvikGUI::UIManager::currentPanel()); },
+                          [] {
+                              auto* card = engine::World::Current().FindObjectOfType<OrvikGUI::CardUI>();
+                              return card && card->scoreLabel ? card->scoreLabel->text : std::string();
+                          }}};
+    TouchInput touch;
+    glm::ivec2 buffer{0, 0};
+    double lastFrame = -1.0;
+    bool levelLoaded = false;
+    bool ready = false;
+};
+
+WebGame* game = nullptr;
+
+// Matches the drawing buffer to the canvas's laid-out size (and the pixel ratio).
+void FitCanvas() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMaxPixelRatio);
+    const glm::ivec2 size(std::max(1, static_cast<int>(std::lround(cssWidth * ratio))),
+                          std::max(1, static_cast<int>(std::lround(cssHeight * ratio))));
+    game->touch.SetCanvas({cssWidth, cssHeight}, size);
+    if (size == game->buffer) return;
+    game->buffer = size;
+    emscripten_set_canvas_element_size(kCanvas, size.x, size.y);
+    engine::Screen::SetResolution(size.x, size.y);
+}
+
+void Draw() {
+    glViewport(0, 0, game->buffer.x, game->buffer.y);
+    glClearColor(kBackground[0], kBackground[1], kBackground[2], kBackground[3]);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // RENDERER: the scene and the UI are drawn here, into the cleared frame.
+}
+
+void Frame() {
+    const double now = emscripten_get_now() / 1000.0;
+    const double delta = game->lastFrame < 0 ? 1.0 / 60.0 : now - game->lastFrame;
+    game->lastFrame = now;
+    FitCanvas();
+    game->world.Step(static_cast<float>(std::clamp(delta, 0.0, kLongestFrameSeconds)));
+    std::fflush(stdout);
+    // Ready once a level has been stepped and drawn: a touch now starts the run.
+    if (game->levelLoaded && !game->ready) {
+        game->ready = true;
+        NotifyReady();
+    }
+}
+
+glm::vec2 CssPoint(const EmscriptenTouchPoint& t) {
+    return {static_cast<float>(t.targetX), static_cast<float>(t.targetY)};
+}
+
+// Returning true keeps the browser from scrolling, zooming and sending emulated mouse events.
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*) {
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = event->touches[i];
+        if (!t.isChanged) continue;
+        switch (type) {
+            case EMSCRIPTEN_EVENT_TOUCHSTART:
+                game->touch.TouchStart(t.identifier, CssPoint(t));
+                break;
+            case EMSCRIPTEN_EVENT_TOUCHMOVE:
+                game->touch.TouchMove(t.identifier, CssPoint(t));
+                break;
+            default:  // end and cancel
+                game->touch.TouchEnd(t.identifier, CssPoint(t));
+                break;
+        }
+    }
+    return EM_TRUE;
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void*) {
+    // Relative to the canvas also for the window's events, so a release outside it still counts.
+    const glm::vec2 point(static_cast<float>(event->canvasX), static_cast<float>(event->canvasY));
+    switch (type) {
+        case EMSCRIPTEN_EVENT_MOUSEDOWN:
+            if (event->button == 0) game->touch.MouseDown(point);
+            return EM_TRUE;
+        case EMSCRIPTEN_EVENT_MOUSEUP:
+            if (event->button == 0) game->touch.MouseUp(point);
+            return EM_FALSE;
+        default:
+            game->touch.MouseMove(point);
+            return EM_FALSE;
+    }
+}
+
+bool CreateContext() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_TRUE;
+    attributes.antialias = EM_TRUE;
+    attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (context <= 0) return false;
+    return emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
+}
+
+void RegisterInput() {
+    emscripten_set_touchstart_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
+    emscripten_set_touchend_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
+    emscripten_set_mousedown_callback(kCanvas, nullptr, EM_FALSE, OnMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnMouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnMouse);
+    // Inside the event handler of the first release, where browsers allow sound to start.
+    game->touch.SetFirstGestureHook([] {
+        UnlockAudio();
+        // AUDIO: the sound module resumes its context here.
+    });
+}
+
+int Fail(const std::string& why) {
+    engine::LogError(why);
+    NotifyError(why.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main() {
+    RegisterBuiltInComponents();
+    // The page packs content/ at /content.
+    engine::ContentRoot::Set("/content");
+    engine::Prefs::SetStorage(LocalStorage());
+    engine::Haptics::SetHostHook(
+        [](engine::HapticStrength strength) { Vibrate(engine::Haptics::VibrationMilliseconds(strength)); });
+    if (!engine::SceneManager::ReadBuildList("build.json")) return Fail("the build list cannot be read");
+    if (!engine::LoadAssetLibrary("assets.json").ok()) return Fail("the materials cannot be read");
+    if (!CreateContext()) return Fail("this browser cannot draw with WebGL 2");
+
+    game = new WebGame;  // lives as long as the page
+    engine::SceneManager::AddSceneLoadedListener([](const engine::Scene& scene) {
+        if (scene.buildIndex >= 1) game->levelLoaded = true;
+    });
+    game->world.SetRenderer(Draw);
+    RegisterInput();
+    FitCanvas();
+    if (!engine::SceneManager::LoadScene(0)) return Fail("the start-up scene cannot be loaded");
+    // Driven by the browser's animation frames; main returns and the page keeps the game.
+    emscripten_set_main_loop(Frame, 0, EM_FALSE);
+    return 0;
+}
