@@ -170,10 +170,13 @@ TEST_P(FinishedLevelTest, TheRingFlashesAheadOfThePlayerAndTheLabelRisesAtIt) {
     const engine::TextMesh& text = *feedback->rankLabel->textMesh;
     EXPECT_EQ(text.color.a, 1.0f);
     const glm::vec3 label = text.transform().position();
-    // Left where the player was at the last cut, raised 2 above the text's own place.
-    EXPECT_NEAR(label.x, atLast.x, 1e-4f);
-    EXPECT_NEAR(label.z, atLast.z, 1e-4f);
-    EXPECT_NEAR(label.y, atLast.y + feedback->rankLabel->startPos.y + 2.0f, 1e-4f);
+    // The label's object is left where the player was at the last cut; the text sits at its own
+    // place inside it, raised by 2.
+    EXPECT_EQ(feedback->rankLabel->transform().position(), atLast);
+    const glm::vec3 startPos = feedback->rankLabel->startPos;
+    EXPECT_NEAR(label.x, atLast.x + startPos.x, 1e-4f);
+    EXPECT_NEAR(label.z, atLast.z + startPos.z, 1e-4f);
+    EXPECT_NEAR(label.y, atLast.y + startPos.y + 2.0f, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFlows, FinishedLevelTest,
