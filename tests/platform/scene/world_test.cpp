@@ -125,6 +125,42 @@ TEST_F(WorldTest, StartWaitsUntilTheBehaviourIsEnabled) {
                             "late.OnEnable", "late.Update", "late.LateUpdate"));
 }
 
+TEST_F(WorldTest, StartsRunInCreationOrderWhateverOrderTheyWereEnabledIn) {
+    HookRecorder& first = Record("first");
+    HookRecorder& second = Record("second");
+    HookRecorder& third = Record("third");
+    for (HookRecorder* r : {&first, &second, &third})
+        r->SetEnabled(false);
+    third.SetEnabled(true);
+    first.SetEnabled(true);
+    second.SetEnabled(true);
+    trace.clear();
+    world.Step();
+    EXPECT_THAT(WithoutFixedUpdate(),
+                ElementsAre("first.Start", "second.Start", "third.Start", "first.Update", "second.Update",
+                            "third.Update", "first.LateUpdate", "second.LateUpdate", "third.LateUpdate"));
+}
+
+TEST_F(WorldTest, AStartThatEnablesAnotherStartsItNowOnlyIfItComesLater) {
+    HookRecorder& earlier = Record("earlier");
+    HookRecorder& enabler = Record("enabler");
+    HookRecorder& later = Record("later");
+    earlier.SetEnabled(false);
+    later.SetEnabled(false);
+    enabler.On("Start", [&] {
+        earlier.SetEnabled(true);
+        later.SetEnabled(true);
+    });
+    trace.clear();
+    world.Step(2);
+    EXPECT_THAT(WithoutFixedUpdate(),
+                ElementsAre("enabler.Start", "earlier.OnEnable", "later.OnEnable", "later.Start",
+                            "enabler.Update", "later.Update", "enabler.LateUpdate", "later.LateUpdate",
+                            // Frame 2: the walk had passed the earlier one.
+                            "earlier.Start", "earlier.Update", "enabler.Update", "later.Update",
+                            "earlier.LateUpdate", "enabler.LateUpdate", "later.LateUpdate"));
+}
+
 struct DestroyCase {
     std::string name;
     bool immediate;
