@@ -235,6 +235,9 @@ PhysicsWorld::PhysicsWorld()
     bullet->setGravity(btVector3(0, 0, 0));  // each body gets its own (see ApplySettings)
     bullet->setForceUpdateAllAabbs(false);   // what moves outside Bullet updates its own bounds
     bullet->getPairCache()->setOverlapFilterCallback(&contactFilter);
+    // New pairs are looked for once per step, tree against tree, rather than each time a moving body
+    // leaves its bounds (twice a step for most thrown pieces: the step's swept bounds, the write-back).
+    broadphase->m_deferedcollide = true;
 }
 
 PhysicsWorld::~PhysicsWorld() {
