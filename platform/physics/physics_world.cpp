@@ -780,9 +780,15 @@ void PhysicsWorld::WriteBack() {
             // A body that has not moved since its last write (one at rest) leaves its transform alone.
             const btTransform& now = b.body->getWorldTransform();
             if (b.lastWrite && *b.lastWrite == now) continue;
+            const uint64_t before = b.placedVersion;
             b.written = WritePose(t, Pose::Of(now));
             b.lastWrite = now;
             b.placedVersion = t.worldVersion();  // the pose just written is what the next sync finds
+            // A new pose changes nothing a collider on the body's own object is built from (its scale,
+            // its offset in the body, the body): one checked at the old pose stays checked.
+            for (Collider* c : b.colliders)
+                if (&c->transform() == &t && c->syncCheck.valid && c->syncCheck.version == before)
+                    c->syncCheck.version = b.placedVersion;
             b.movePosition.reset();
             b.moveRotation.reset();
             continue;
@@ -862,11 +868,16 @@ PhysicsWorld::PairKey PhysicsWorld::Key(const Collider& a, const Collider& b) {
     return {std::min(id(a), id(b)), std::max(id(a), id(b))};
 }
 
-bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) {
+const Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) {
+    // A collider in a body's compound knows its body from the last sync, which no code has run since.
+    const std::optional<ColliderBuild>& built = collider.binding->built;
+    return built && !built->trigger ? built->body : collider.attachedRigidbody();
+}
+
+bool PhysicsWorld::MayTouch(const Collider& a, const Rigidbody* bodyA, const Collider& b) {
     if (&a == &b) return false;
     if (Physics::GetIgnoreLayerCollision(a.gameObject().layer, b.gameObject().layer)) return false;
-    const Rigidbody* bodyA = a.attachedRigidbody();
-    const Rigidbody* bodyB = b.attachedRigidbody();
+    const Rigidbody* bodyB = BodyOf(b);
     if (bodyA == nullptr && bodyB == nullptr) return false;  // one of them must be a body
     return bodyA != bodyB;                                   // parts of one body never touch
 }
@@ -877,8 +888,9 @@ void PhysicsWorld::FindEnters() {
     for (Collider* trigger : loose) {  // every trigger stands alone
         ColliderBinding& c = *trigger->binding;
         if (!c.built->trigger) continue;
+        const Rigidbody* body = trigger->attachedRigidbody();
         for (Collider* other : Touching(c)) {
-            if (!MayTouch(*trigger, *other)) continue;
+            if (!MayTouch(*trigger, body, *other)) continue;
             const PairKey key = Key(*trigger, *other);
             if (std::find(touchingNow.begin(), touchingNow.end(), key) != touchingNow.end()) continue;
             touchingNow.push_back(key);

@@ -284,7 +284,10 @@ class PhysicsWorld {
     bool IsOn(const Ref<Collider>& collider) const;
     // The colliders a trigger touches now (see Collider), from a contact test or from the last one.
     const std::vector<Collider*>& Touching(ColliderBinding& trigger);
-    static bool MayTouch(const Collider& a, const Collider& b);
+    // Whether trigger `a` (on `bodyA`, its attached body) and `b` can touch at all.
+    static bool MayTouch(const Collider& a, const Rigidbody* bodyA, const Collider& b);
+    // The body a collider belongs to (attachedRigidbody), cheaply where the last sync knows it.
+    static const Rigidbody* BodyOf(const Collider& collider);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
