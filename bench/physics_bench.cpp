@@ -21,50 +21,21 @@
 // a sample every 10 frames, taken outside the timing) and allocs_per_frame (heap allocations through
 // operator new during the run; Bullet's own pools are not counted).
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/counting_allocator.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-// Counts every allocation in this program, so that the run can report what a frame allocates.
-// GCC cannot see that the replaced new takes its memory from malloc, and warns where delete is inlined.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 
@@ -232,7 +203,7 @@ void RunLevel(benchmark::State& state, float knifeSpeed, bool removeBlocks) {
         level.runner->speed = knifeSpeed;
         level.slicer->removeBlocks = removeBlocks;
 
-        const int64_t allocationsBefore = allocations.load();
+        const int64_t allocationsBefore = bench::HeapAllocations();
         double runSeconds = 0.0;
         for (int i = 0; i < kFrames; ++i) {
             const auto start = std::chrono::steady_clock::now();
@@ -248,7 +219,7 @@ void RunLevel(benchmark::State& state, float knifeSpeed, bool removeBlocks) {
                                   [](const Ref<Rigidbody>& body) { return body && !body->IsSleeping(); });
             }
         }
-        allocated += allocations.load() - allocationsBefore;
+        allocated += bench::HeapAllocations() - allocationsBefore;
         state.SetIterationTime(runSeconds);
         totalSeconds += runSeconds;
         frames += kFrames;
@@ -288,11 +259,11 @@ void BM_FrameLoopOnly(benchmark::State& state) {
                 piece.AddComponent<Placeholder>();
             }
         }
-        const int64_t allocationsBefore = allocations.load();
+        const int64_t allocationsBefore = bench::HeapAllocations();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kFrames; ++i)
             world.Step(kFrame);
-        allocated += allocations.load() - allocationsBefore;
+        allocated += bench::HeapAllocations() - allocationsBefore;
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
