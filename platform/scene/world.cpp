@@ -40,13 +40,15 @@ void CallHook(Component& component, const char* hook, F&& call) {
     }
 }
 
-// The same guard for the engine's own callbacks (physics step, renderer, tweens, scene build).
-template <class F>
-void CallGuarded(const std::string& what, F&& call) {
+// The same guard for the engine's own callbacks (physics step, renderer, tweens, scene build). `what`
+// names the callback; it becomes a string only for the log line, since the guard runs several times
+// a frame (the names of the per-frame ones do not fit a short string's own storage).
+template <class Name, class F>
+void CallGuarded(const Name& what, F&& call) {
     try {
         call();
     } catch (...) {
-        LogError(what + " threw: " + CurrentExceptionText());
+        LogError(std::string(what) + " threw: " + CurrentExceptionText());
     }
 }
 
