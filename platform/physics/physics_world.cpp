@@ -693,6 +693,12 @@ void PhysicsWorld::UpdateMass(Rigidbody& body) {
         else
             inertia.setValue(b.mass / 6.0f, b.mass / 6.0f, b.mass / 6.0f);  // a unit cube's
         rb.setMassProps(b.mass, inertia);
+        // The gyroscopic torque (w x Iw) is zero for a body that turns the same about every axis (a cube
+        // or a ball, like the soap pieces), so Bullet's per-step solve for it is left out for those.
+        const bool isotropic = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+        int bodyFlags = rb.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        if (!isotropic) bodyFlags |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        rb.setFlags(bodyFlags);
         // A parked body keeps its mass, so that what hits it gets the answer a frozen body gives, and is
         // static for Bullet all the same (setMassProps clears the flag for a non-zero mass).
         if (b.parked) rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
@@ -843,6 +849,16 @@ void PhysicsWorld::Dynamics::saveKinematicState(btScalar timeStep) {
         if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
             body->saveKinematicState(timeStep);
     }
+}
+
+void PhysicsWorld::Dynamics::createPredictiveContacts(btScalar timeStep) {
+    // Bullet predicts every awake body's motion here to find the ones that move further in a step than
+    // their continuous-collision threshold. No body here has one, so only what that pass also does to
+    // every body is left.
+    (void)timeStep;
+    releasePredictiveContacts();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        m_nonStaticRigidBodies[i]->setHitFraction(1.0f);
 }
 
 void PhysicsWorld::Dynamics::predictUnconstraintMotion(btScalar timeStep) {

@@ -251,6 +251,7 @@ class PhysicsWorld {
       protected:
         void predictUnconstraintMotion(btScalar timeStep) override;
         void saveKinematicState(btScalar timeStep) override;
+        void createPredictiveContacts(btScalar timeStep) override;
     };
 
     static PairKey Key(const Collider& a, const Collider& b);
