@@ -238,6 +238,11 @@ PhysicsWorld::PhysicsWorld()
     // New pairs are looked for once per step, tree against tree, rather than each time a moving body
     // leaves its bounds (twice a step for most thrown pieces: the step's swept bounds, the write-back).
     broadphase->m_deferedcollide = true;
+    // Bounds of where each body is, not swept on to where it would go: without continuous collision (no
+    // body here has a threshold for it) contacts come from the poses at the start of the step, which the
+    // unswept bounds (with Bullet's contact margin) already hold. They are also the bounds the write-back
+    // leaves, so a body's next step finds them unchanged instead of moving it in the tree.
+    bullet->getDispatchInfo().m_useContinuous = false;
 }
 
 PhysicsWorld::~PhysicsWorld() {
