@@ -875,7 +875,9 @@ void PhysicsWorld::Dynamics::predictUnconstraintMotion(btScalar timeStep) {
         if (body->isStaticOrKinematicObject()) continue;
         if (!body->isActive() && body->getLinearVelocity().isZero() && body->getAngularVelocity().isZero())
             continue;
-        body->applyDamping(timeStep);
+        // Drag is ours (ApplyDrag) and Bullet's own damping is never set; with none it scales by exactly 1.
+        if (body->getLinearDamping() != 0.0f || body->getAngularDamping() != 0.0f)
+            body->applyDamping(timeStep);
         body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
     }
 }
