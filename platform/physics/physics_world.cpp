@@ -243,6 +243,13 @@ PhysicsWorld::PhysicsWorld()
     // unswept bounds (with Bullet's contact margin) already hold. They are also the bounds the write-back
     // leaves, so a body's next step finds them unchanged instead of moving it in the tree.
     bullet->getDispatchInfo().m_useContinuous = false;
+    // Trigger tests and overlap queries ask Bullet for closest points, which it answers for two boxes
+    // with its general convex test (a costly penetration search for a box sunk into another, like the
+    // knife in the track each step). Its box-box test, which the simulation itself uses, answers the
+    // same question directly.
+    dispatcher->registerClosestPointsCreateFunc(
+        BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+        configuration->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE));
 }
 
 PhysicsWorld::~PhysicsWorld() {
