@@ -10,6 +10,8 @@
 // A block removes itself 2 s after its first cut, pieces and all.
 //
 //   BM_HeavyLevelRun          the knife goes through every block (35 s of game time, 2100 frames)
+//   BM_HeavyLevelRunLooseApart  the run with released pieces on a layer of their own that does not
+//                             collide with itself, as the game throws them (they still hit standing ones)
 //   BM_HeavyLevelIdle         the same level with the player standing still: all frozen, nothing moves
 //   BM_HeavyLevelRunKeepAll   the run with blocks that never remove themselves: every thrown piece
 //                             stays in the simulation, falling past the track (a stress case)
@@ -75,6 +77,7 @@ class Slicer : public Behaviour {
     std::unordered_map<const GameObject*, Piece> pieces;
     std::vector<Block> blocks;
     bool removeBlocks = true;
+    int looseLayer = -1;  // when set, a released piece moves to this layer
     int released = 0;
 
     void OnTriggerEnter(Collider& other) override {
@@ -98,6 +101,7 @@ class Slicer : public Behaviour {
         away = glm::vec3(-away.x * kSpread, 0.0f, away.z);
         if (glm::dot(away, away) > 0.0f) away = glm::normalize(away);
         body->constraints = RigidbodyConstraints::None;
+        if (looseLayer >= 0) other.gameObject().layer = looseLayer;
         body->AddForce({kForce.x * away.x, kForce.y, kForce.z * away.z}, ForceMode::Impulse);
     }
 
@@ -188,7 +192,8 @@ Level BuildHeavyLevel(World& world) {
 }
 
 // Builds the level (untimed), then times every frame of a whole run. One benchmark iteration is one run.
-void RunLevel(benchmark::State& state, float knifeSpeed, bool removeBlocks) {
+// With `looseApart`, released pieces move to a layer that does not collide with itself, as the game's do.
+void RunLevel(benchmark::State& state, float knifeSpeed, bool removeBlocks, bool looseApart = false) {
     double totalSeconds = 0.0;
     double worstSeconds = 0.0;
     int64_t frames = 0;
@@ -198,10 +203,13 @@ void RunLevel(benchmark::State& state, float knifeSpeed, bool removeBlocks) {
     int64_t samples = 0;
     for (auto _ : state) {
         Physics::ResetSettings();
+        constexpr int kLooseLayer = 12;
+        if (looseApart) Physics::IgnoreLayerCollision(kLooseLayer, kLooseLayer);
         World world;
         Level level = BuildHeavyLevel(world);
         level.runner->speed = knifeSpeed;
         level.slicer->removeBlocks = removeBlocks;
+        if (looseApart) level.slicer->looseLayer = kLooseLayer;
 
         const int64_t allocationsBefore = bench::HeapAllocations();
         double runSeconds = 0.0;
@@ -281,6 +289,11 @@ void BM_HeavyLevelRun(benchmark::State& state) {
     RunLevel(state, kKnifeSpeed, true);
 }
 BENCHMARK(BM_HeavyLevelRun)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_HeavyLevelRunLooseApart(benchmark::State& state) {
+    RunLevel(state, kKnifeSpeed, true, true);
+}
+BENCHMARK(BM_HeavyLevelRunLooseApart)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_HeavyLevelIdle(benchmark::State& state) {
     RunLevel(state, 0.0f, true);
