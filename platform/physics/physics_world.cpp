@@ -794,7 +794,10 @@ void PhysicsWorld::WriteBack() {
             if (b.moveRotation) t.SetRotation(*b.moveRotation);
         } else {
             // Bullet's bounds are from before the step; the trigger tests below need them where it ended.
-            if (!b.parked && b.body->isActive()) bullet->updateSingleAabb(b.body.get());
+            if (!b.parked && b.body->isActive()) {
+                bullet->updateSingleAabb(b.body.get());
+                b.body->setUserIndex2(kBoundsFresh);  // the next step need not work them out again
+            }
             // A body that has not moved since its last write (one at rest) leaves its transform alone.
             const btTransform& now = b.body->getWorldTransform();
             if (b.lastWrite && *b.lastWrite == now) continue;
@@ -860,6 +863,18 @@ void PhysicsWorld::Dynamics::saveKinematicState(btScalar timeStep) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
         if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
             body->saveKinematicState(timeStep);
+    }
+}
+
+void PhysicsWorld::Dynamics::updateAabbs() {
+    // Bullet works out the bounds of every awake object at the start of a step. Those of a body the
+    // write-back has just given them are still right: between the two only code of ours moves objects in
+    // Bullet, and it gives them their bounds at once. The mark holds only until this pass.
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        const bool fresh = object->getUserIndex2() == kBoundsFresh;
+        object->setUserIndex2(0);
+        if ((m_forceUpdateAllAabbs || object->isActive()) && !fresh) updateSingleAabb(object);
     }
 }
 

@@ -252,7 +252,11 @@ class PhysicsWorld {
         void predictUnconstraintMotion(btScalar timeStep) override;
         void saveKinematicState(btScalar timeStep) override;
         void createPredictiveContacts(btScalar timeStep) override;
+        void updateAabbs() override;
     };
+
+    // A collision object's second user index while its broadphase bounds are known to be up to date.
+    static constexpr int kBoundsFresh = 1;
 
     static PairKey Key(const Collider& a, const Collider& b);
     static void ApplySettings(Rigidbody& body, const Rules& rules);
