@@ -889,18 +889,17 @@ void PhysicsWorld::Dynamics::createPredictiveContacts(btScalar timeStep) {
 }
 
 void PhysicsWorld::Dynamics::predictUnconstraintMotion(btScalar timeStep) {
-    // Bullet damps every body and predicts where it goes for the interpolated pose. For a sleeping body
-    // without velocity both change nothing that is used: the damping keeps zero at zero, and only
-    // motion states (which we do not use) read that pose of a body that is not integrated.
+    // Bullet damps every body here and predicts where it goes for the interpolated pose. Only motion
+    // states (which we do not use), swept bounds and continuous collision (both off) read that pose, so
+    // it is not predicted. The damping keeps zero at zero, and scales by exactly 1 without damping: drag
+    // is ours (ApplyDrag) and Bullet's own damping is never set.
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
         if (body->isStaticOrKinematicObject()) continue;
         if (!body->isActive() && body->getLinearVelocity().isZero() && body->getAngularVelocity().isZero())
             continue;
-        // Drag is ours (ApplyDrag) and Bullet's own damping is never set; with none it scales by exactly 1.
         if (body->getLinearDamping() != 0.0f || body->getAngularDamping() != 0.0f)
             body->applyDamping(timeStep);
-        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
     }
 }
 

@@ -242,8 +242,9 @@ class PhysicsWorld {
         glm::vec3 gravity;
         static Rules Now();
     };
-    // Bullet's dynamics world, with the per-body passes that touch every body taught to pass over the
-    // sleeping ones where doing so changes nothing.
+    // Bullet's dynamics world, with the per-body passes that touch every body taught to leave out what
+    // changes nothing here: sleeping bodies, predictions nothing reads, bounds already up to date, the
+    // continuous-collision pass no body uses.
     class Dynamics : public btDiscreteDynamicsWorld {
       public:
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
