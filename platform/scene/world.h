@@ -15,6 +15,9 @@
 // the next phase that begins after their creation (so a component created in Update starts
 // next frame, one created in FixedUpdate starts this frame). FixedUpdate, Update and
 // LateUpdate only run once a component has started. Everything runs on one thread.
+// A pass visits only the components whose type overrides its hook (see FrameHooksOf), and the start
+// phase only the ones enabled since they were made: parts that have no per-frame hooks (colliders,
+// bodies, renderers) cost the frame nothing however many there are.
 #pragma once
 
 #include <cstddef>

@@ -161,6 +161,30 @@ TEST_F(WorldTest, AStartThatEnablesAnotherStartsItNowOnlyIfItComesLater) {
                             "earlier.LateUpdate", "enabler.LateUpdate", "later.LateUpdate"));
 }
 
+// Overrides one per-frame hook only, so that the frame passes know it for that one.
+class LateOnly : public Behaviour {
+  public:
+    void LateUpdate() override { ++lateUpdates; }
+    int lateUpdates = 0;
+};
+
+TEST_F(WorldTest, AComponentWithOneFrameHookGetsItEveryFrameOnceItHasStarted) {
+    LateOnly& late = world.Create("late").AddComponent<LateOnly>();
+    world.Step(2);
+    EXPECT_EQ(late.lateUpdates, 2);
+    late.SetEnabled(false);
+    world.Step();
+    EXPECT_EQ(late.lateUpdates, 2);
+    // Added during a frame: it waits for the next start phase, then runs every frame.
+    LateOnly* added = nullptr;
+    Record("spawner").On("Update", [&] {
+        if (added == nullptr) added = &world.Create("added").AddComponent<LateOnly>();
+    });
+    world.Step(3);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->lateUpdates, 2);
+}
+
 struct DestroyCase {
     std::string name;
     bool immediate;
