@@ -783,7 +783,16 @@ void PhysicsWorld::WriteBack() {
     std::sort(writeOrder.begin(), writeOrder.end(), [](const Write& x, const Write& y) {
         return x.depth != y.depth ? x.depth < y.depth : x.order < y.order;
     });
+    // A version pass per depth: the writes at one depth move no transform above it, so the parents'
+    // versions are worked out once for all their bodies (each body asks for its own only once, after
+    // its write).
+    int passDepth = -1;
+    uint64_t writePass = 0;
     for (const Write& write : writeOrder) {
+        if (write.depth != passDepth) {
+            passDepth = write.depth;
+            writePass = Transform::BeginVersionPass();
+        }
         Rigidbody* body = write.body;
         RigidbodyBinding& b = *body->binding;
         Transform& t = body->transform();
@@ -802,9 +811,9 @@ void PhysicsWorld::WriteBack() {
             const btTransform& now = b.body->getWorldTransform();
             if (b.lastWrite && *b.lastWrite == now) continue;
             const uint64_t before = b.placedVersion;
-            b.written = WritePose(t, Pose::Of(now));
+            b.written = WritePose(t, Pose::Of(now), writePass);
             b.lastWrite = now;
-            b.placedVersion = t.worldVersion();  // the pose just written is what the next sync finds
+            b.placedVersion = t.worldVersion(writePass);  // the pose just written is what the next sync finds
             // A new pose changes nothing a collider on the body's own object is built from (its scale,
             // its offset in the body, the body): one checked at the old pose stays checked.
             for (Collider* c : b.colliders)
@@ -834,7 +843,7 @@ void PhysicsWorld::WriteBack() {
     pending.resize(kept);
 }
 
-Pose PhysicsWorld::WritePose(Transform& t, const Pose& pose) {
+Pose PhysicsWorld::WritePose(Transform& t, const Pose& pose, uint64_t versionPass) {
     const Transform* parent = t.parent();
     if (parent == nullptr) {
         t.localPosition = pose.position;
@@ -842,7 +851,7 @@ Pose PhysicsWorld::WritePose(Transform& t, const Pose& pose) {
         return pose;
     }
     // The pieces of a block share their parent: work its pose out once for all of them.
-    const uint64_t version = parent->worldVersion();
+    const uint64_t version = parent->worldVersion(versionPass);
     if (frame.parent != parent || frame.version != version) {
         frame.parent = parent;
         frame.version = version;

@@ -283,8 +283,9 @@ class PhysicsWorld {
     void TickParked(float dt);
     void WriteBack();
     // Writes a world pose into a transform exactly as SetPosition and SetRotation would, and returns
-    // the world pose it then has (what position() and rotation() would say).
-    Pose WritePose(Transform& t, const Pose& pose);
+    // the world pose it then has (what position() and rotation() would say). The parent's version is
+    // asked within `versionPass`, in which nothing above `t` moves.
+    Pose WritePose(Transform& t, const Pose& pose, uint64_t versionPass);
     void FindEnters();
     void DeliverEnters();
     bool IsOn(const Ref<Collider>& collider) const;
