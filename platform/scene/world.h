@@ -16,7 +16,7 @@
 // next frame, one created in FixedUpdate starts this frame). FixedUpdate, Update and
 // LateUpdate only run once a component has started. Everything runs on one thread.
 // A pass visits only the components whose type overrides its hook (see FrameHooksOf), and the start
-// phase only the ones enabled since they were made: parts that have no per-frame hooks (colliders,
+// phase only the ones enabled and not yet started: parts that have no per-frame hooks (colliders,
 // bodies, renderers) cost the frame nothing however many there are.
 #pragma once
 
