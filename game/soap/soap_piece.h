@@ -22,7 +22,7 @@ class SoapPiece : public engine::Behaviour {
   public:
     /// The physics layer a piece moves to when it is knocked loose. Loose pieces do not collide with
     /// each other (they still hit the pieces standing in their block, the track and the walls): how they
-    /// tumble against each other in flight changes nothing in the game and was most of a level's
+    /// tumble against each other in flight changes nothing in the game and was a large part of a level's
     /// physics cost.
     static constexpr int kLooseLayer = 12;
 
