@@ -10,6 +10,8 @@
 // A block removes itself 2 s after its first cut, pieces and all.
 //
 //   BM_HeavyLevelRun          the knife goes through every block (35 s of game time, 2100 frames)
+//   BM_HeavyLevelRunLooseApart  the run with released pieces on a layer of their own that does not
+//                             collide with itself, as the game throws them (they still hit standing ones)
 //   BM_HeavyLevelIdle         the same level with the player standing still: all frozen, nothing moves
 //   BM_HeavyLevelRunKeepAll   the run with blocks that never remove themselves: every thrown piece
 //                             stays in the simulation, falling past the track (a stress case)
@@ -21,50 +23,21 @@
 // a sample every 10 frames, taken outside the timing) and allocs_per_frame (heap allocations through
 // operator new during the run; Bullet's own pools are not counted).
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/counting_allocator.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-// Counts every allocation in this program, so that the run can report what a frame allocates.
-// GCC cannot see that the replaced new takes its memory from malloc, and warns where delete is inlined.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 
@@ -104,6 +77,7 @@ class Slicer : public Behaviour {
     std::unordered_map<const GameObject*, Piece> pieces;
     std::vector<Block> blocks;
     bool removeBlocks = true;
+    int looseLayer = -1;  // when set, a released piece moves to this layer
     int released = 0;
 
     void OnTriggerEnter(Collider& other) override {
@@ -127,6 +101,7 @@ class Slicer : public Behaviour {
         away = glm::vec3(-away.x * kSpread, 0.0f, away.z);
         if (glm::dot(away, away) > 0.0f) away = glm::normalize(away);
         body->constraints = RigidbodyConstraints::None;
+        if (looseLayer >= 0) other.gameObject().layer = looseLayer;
         body->AddForce({kForce.x * away.x, kForce.y, kForce.z * away.z}, ForceMode::Impulse);
     }
 
@@ -217,7 +192,8 @@ Level BuildHeavyLevel(World& world) {
 }
 
 // Builds the level (untimed), then times every frame of a whole run. One benchmark iteration is one run.
-void RunLevel(benchmark::State& state, float knifeSpeed, bool removeBlocks) {
+// With `looseApart`, released pieces move to a layer that does not collide with itself, as the game's do.
+void RunLevel(benchmark::State& state, float knifeSpeed, bool removeBlocks, bool looseApart = false) {
     double totalSeconds = 0.0;
     double worstSeconds = 0.0;
     int64_t frames = 0;
@@ -227,12 +203,15 @@ void RunLevel(benchmark::State& state, float knifeSpeed, bool removeBlocks) {
     int64_t samples = 0;
     for (auto _ : state) {
         Physics::ResetSettings();
+        constexpr int kLooseLayer = 12;
+        if (looseApart) Physics::IgnoreLayerCollision(kLooseLayer, kLooseLayer);
         World world;
         Level level = BuildHeavyLevel(world);
         level.runner->speed = knifeSpeed;
         level.slicer->removeBlocks = removeBlocks;
+        if (looseApart) level.slicer->looseLayer = kLooseLayer;
 
-        const int64_t allocationsBefore = allocations.load();
+        const int64_t allocationsBefore = bench::HeapAllocations();
         double runSeconds = 0.0;
         for (int i = 0; i < kFrames; ++i) {
             const auto start = std::chrono::steady_clock::now();
@@ -248,7 +227,7 @@ void RunLevel(benchmark::State& state, float knifeSpeed, bool removeBlocks) {
                                   [](const Ref<Rigidbody>& body) { return body && !body->IsSleeping(); });
             }
         }
-        allocated += allocations.load() - allocationsBefore;
+        allocated += bench::HeapAllocations() - allocationsBefore;
         state.SetIterationTime(runSeconds);
         totalSeconds += runSeconds;
         frames += kFrames;
@@ -288,11 +267,11 @@ void BM_FrameLoopOnly(benchmark::State& state) {
                 piece.AddComponent<Placeholder>();
             }
         }
-        const int64_t allocationsBefore = allocations.load();
+        const int64_t allocationsBefore = bench::HeapAllocations();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kFrames; ++i)
             world.Step(kFrame);
-        allocated += allocations.load() - allocationsBefore;
+        allocated += bench::HeapAllocations() - allocationsBefore;
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
@@ -310,6 +289,11 @@ void BM_HeavyLevelRun(benchmark::State& state) {
     RunLevel(state, kKnifeSpeed, true);
 }
 BENCHMARK(BM_HeavyLevelRun)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_HeavyLevelRunLooseApart(benchmark::State& state) {
+    RunLevel(state, kKnifeSpeed, true, true);
+}
+BENCHMARK(BM_HeavyLevelRunLooseApart)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_HeavyLevelIdle(benchmark::State& state) {
     RunLevel(state, 0.0f, true);

@@ -1,45 +1,16 @@
 // Tween update cost: our engine against tweeny doing the same work. Every tween is a running float
 // tween whose step callback writes its value into a float of its own. Reported as ns per tween per
 // update ("time_per_tween"). The churn benchmark starts and completes timers and counts heap allocations.
-#include <atomic>
 #include <cstdint>  // tweeny's headers use the fixed-width types without including this
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
+#include "bench/counting_allocator.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/tween/tweens.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-// Counts every allocation in this program, so a benchmark can report what a loop allocated.
-// GCC cannot see that the replaced new takes its memory from malloc, and warns where delete is inlined.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 
@@ -135,10 +106,10 @@ void BM_OursStartAndComplete(benchmark::State& state) {
         TweenEngine::Update(kFrame, kFrame, ++frame);
     };
     churn();  // the first round grows the pool
-    const int64_t before = allocations.load();
+    const int64_t before = bench::HeapAllocations();
     for (auto _ : state)
         churn();
-    const int64_t allocated = allocations.load() - before;
+    const int64_t allocated = bench::HeapAllocations() - before;
     benchmark::DoNotOptimize(fired);
     state.counters["allocs_per_tween"] =
         static_cast<double>(allocated) / (static_cast<double>(state.iterations()) * kPerFrame);

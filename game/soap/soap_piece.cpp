@@ -10,12 +10,16 @@
 #include "platform/base/errors.h"
 #include "platform/base/random.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
 
 void SoapPiece::Awake() {
     const engine::BoxCollider* box = gameObject().GetComponent<engine::BoxCollider>();
     center = box ? transform().TransformPoint(box->center) : transform().position();
+    // Does nothing once set, so that only the first piece of a run changes the collision rules (before
+    // anything is built, as pieces wake while their level loads).
+    engine::Physics::IgnoreLayerCollision(kLooseLayer, kLooseLayer);
 }
 
 void SoapPiece::ApplyForce(glm::vec3 force) {
@@ -25,6 +29,7 @@ void SoapPiece::ApplyForce(glm::vec3 force) {
         throw engine::NullReferenceError("SoapPiece on '" + gameObject().name +
                                          "' has no Rigidbody to push; give every piece one");
     GameUtil::UnFreeze(*body);
+    gameObject().layer = kLooseLayer;
     body->AddForce(force, engine::ForceMode::Impulse);
 }
 

@@ -20,6 +20,12 @@ class Soap;
 
 class SoapPiece : public engine::Behaviour {
   public:
+    /// The physics layer a piece moves to when it is knocked loose. Loose pieces do not collide with
+    /// each other (they still hit the pieces standing in their block, the track and the walls): how they
+    /// tumble against each other in flight changes nothing in the game and was a large part of a level's
+    /// physics cost.
+    static constexpr int kLooseLayer = 12;
+
     /// World position of the centre of the piece's box collider, taken when the piece is created.
     glm::vec3 center{0.0f};
     /// The owning block; its block links it when it starts (it may also be authored).
@@ -32,7 +38,7 @@ class SoapPiece : public engine::Behaviour {
     /// Puts `m` into every material slot of the piece's renderer.
     void SetMat(const std::shared_ptr<engine::Material>& m);
 
-    /// Records the centre.
+    /// Records the centre, and makes sure loose pieces ignore each other.
     void Awake() override;
 
   private:

@@ -235,6 +235,21 @@ PhysicsWorld::PhysicsWorld()
     bullet->setGravity(btVector3(0, 0, 0));  // each body gets its own (see ApplySettings)
     bullet->setForceUpdateAllAabbs(false);   // what moves outside Bullet updates its own bounds
     bullet->getPairCache()->setOverlapFilterCallback(&contactFilter);
+    // New pairs are looked for once per step, tree against tree, rather than each time a moving body
+    // leaves its bounds (twice a step for most thrown pieces: the step's swept bounds, the write-back).
+    broadphase->m_deferedcollide = true;
+    // Bounds of where each body is, not swept on to where it would go: without continuous collision (no
+    // body here has a threshold for it) contacts come from the poses at the start of the step, which the
+    // unswept bounds (with Bullet's contact margin) already hold. They are also the bounds the write-back
+    // leaves, so a body's next step finds them unchanged instead of moving it in the tree.
+    bullet->getDispatchInfo().m_useContinuous = false;
+    // Trigger tests and overlap queries ask Bullet for closest points, which it answers for two boxes
+    // with its general convex test (a costly penetration search for a box sunk into another, like the
+    // knife in the track each step). Its box-box test, which the simulation itself uses, answers the
+    // same question directly.
+    dispatcher->registerClosestPointsCreateFunc(
+        BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+        configuration->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE));
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -690,6 +705,12 @@ void PhysicsWorld::UpdateMass(Rigidbody& body) {
         else
             inertia.setValue(b.mass / 6.0f, b.mass / 6.0f, b.mass / 6.0f);  // a unit cube's
         rb.setMassProps(b.mass, inertia);
+        // The gyroscopic torque (w x Iw) is zero for a body that turns the same about every axis (a cube
+        // or a ball, like the soap pieces), so Bullet's per-step solve for it is left out for those.
+        const bool isotropic = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+        int bodyFlags = rb.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        if (!isotropic) bodyFlags |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        rb.setFlags(bodyFlags);
         // A parked body keeps its mass, so that what hits it gets the answer a frozen body gives, and is
         // static for Bullet all the same (setMassProps clears the flag for a non-zero mass).
         if (b.parked) rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
@@ -762,7 +783,16 @@ void PhysicsWorld::WriteBack() {
     std::sort(writeOrder.begin(), writeOrder.end(), [](const Write& x, const Write& y) {
         return x.depth != y.depth ? x.depth < y.depth : x.order < y.order;
     });
+    // A version pass per depth: the writes at one depth move no transform above it, so the parents'
+    // versions are worked out once for all their bodies (each body asks for its own only once, after
+    // its write).
+    int passDepth = -1;
+    uint64_t writePass = 0;
     for (const Write& write : writeOrder) {
+        if (write.depth != passDepth) {
+            passDepth = write.depth;
+            writePass = Transform::BeginVersionPass();
+        }
         Rigidbody* body = write.body;
         RigidbodyBinding& b = *body->binding;
         Transform& t = body->transform();
@@ -773,13 +803,22 @@ void PhysicsWorld::WriteBack() {
             if (b.moveRotation) t.SetRotation(*b.moveRotation);
         } else {
             // Bullet's bounds are from before the step; the trigger tests below need them where it ended.
-            if (!b.parked && b.body->isActive()) bullet->updateSingleAabb(b.body.get());
+            if (!b.parked && b.body->isActive()) {
+                bullet->updateSingleAabb(b.body.get());
+                b.body->setUserIndex2(kBoundsFresh);  // the next step need not work them out again
+            }
             // A body that has not moved since its last write (one at rest) leaves its transform alone.
             const btTransform& now = b.body->getWorldTransform();
             if (b.lastWrite && *b.lastWrite == now) continue;
-            b.written = WritePose(t, Pose::Of(now));
+            const uint64_t before = b.placedVersion;
+            b.written = WritePose(t, Pose::Of(now), writePass);
             b.lastWrite = now;
-            b.placedVersion = t.worldVersion();  // the pose just written is what the next sync finds
+            b.placedVersion = t.worldVersion(writePass);  // the pose just written is what the next sync finds
+            // A new pose changes nothing a collider on the body's own object is built from (its scale,
+            // its offset in the body, the body): one checked at the old pose stays checked.
+            for (Collider* c : b.colliders)
+                if (&c->transform() == &t && c->syncCheck.valid && c->syncCheck.version == before)
+                    c->syncCheck.version = b.placedVersion;
             b.movePosition.reset();
             b.moveRotation.reset();
             continue;
@@ -804,7 +843,7 @@ void PhysicsWorld::WriteBack() {
     pending.resize(kept);
 }
 
-Pose PhysicsWorld::WritePose(Transform& t, const Pose& pose) {
+Pose PhysicsWorld::WritePose(Transform& t, const Pose& pose, uint64_t versionPass) {
     const Transform* parent = t.parent();
     if (parent == nullptr) {
         t.localPosition = pose.position;
@@ -812,7 +851,7 @@ Pose PhysicsWorld::WritePose(Transform& t, const Pose& pose) {
         return pose;
     }
     // The pieces of a block share their parent: work its pose out once for all of them.
-    const uint64_t version = parent->worldVersion();
+    const uint64_t version = parent->worldVersion(versionPass);
     if (frame.parent != parent || frame.version != version) {
         frame.parent = parent;
         frame.version = version;
@@ -836,17 +875,40 @@ void PhysicsWorld::Dynamics::saveKinematicState(btScalar timeStep) {
     }
 }
 
+void PhysicsWorld::Dynamics::updateAabbs() {
+    // Bullet works out the bounds of every awake object at the start of a step. Those of a body the
+    // write-back has just given them are still right: between the two only code of ours moves objects in
+    // Bullet, and it gives them their bounds at once. The mark holds only until this pass.
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        const bool fresh = object->getUserIndex2() == kBoundsFresh;
+        object->setUserIndex2(0);
+        if ((m_forceUpdateAllAabbs || object->isActive()) && !fresh) updateSingleAabb(object);
+    }
+}
+
+void PhysicsWorld::Dynamics::createPredictiveContacts(btScalar timeStep) {
+    // Bullet predicts every awake body's motion here to find the ones that move further in a step than
+    // their continuous-collision threshold. No body here has one, so only what that pass also does to
+    // every body is left.
+    (void)timeStep;
+    releasePredictiveContacts();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        m_nonStaticRigidBodies[i]->setHitFraction(1.0f);
+}
+
 void PhysicsWorld::Dynamics::predictUnconstraintMotion(btScalar timeStep) {
-    // Bullet damps every body and predicts where it goes for the interpolated pose. For a sleeping body
-    // without velocity both change nothing that is used: the damping keeps zero at zero, and only
-    // motion states (which we do not use) read that pose of a body that is not integrated.
+    // Bullet damps every body here and predicts where it goes for the interpolated pose. Only motion
+    // states (which we do not use), swept bounds and continuous collision (both off) read that pose, so
+    // it is not predicted. The damping keeps zero at zero, and scales by exactly 1 without damping: drag
+    // is ours (ApplyDrag) and Bullet's own damping is never set.
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
         if (body->isStaticOrKinematicObject()) continue;
         if (!body->isActive() && body->getLinearVelocity().isZero() && body->getAngularVelocity().isZero())
             continue;
-        body->applyDamping(timeStep);
-        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        if (body->getLinearDamping() != 0.0f || body->getAngularDamping() != 0.0f)
+            body->applyDamping(timeStep);
     }
 }
 
@@ -859,11 +921,16 @@ PhysicsWorld::PairKey PhysicsWorld::Key(const Collider& a, const Collider& b) {
     return {std::min(id(a), id(b)), std::max(id(a), id(b))};
 }
 
-bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) {
+const Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) {
+    // A collider in a body's compound knows its body from the last sync, which no code has run since.
+    const std::optional<ColliderBuild>& built = collider.binding->built;
+    return built && !built->trigger ? built->body : collider.attachedRigidbody();
+}
+
+bool PhysicsWorld::MayTouch(const Collider& a, const Rigidbody* bodyA, const Collider& b) {
     if (&a == &b) return false;
     if (Physics::GetIgnoreLayerCollision(a.gameObject().layer, b.gameObject().layer)) return false;
-    const Rigidbody* bodyA = a.attachedRigidbody();
-    const Rigidbody* bodyB = b.attachedRigidbody();
+    const Rigidbody* bodyB = BodyOf(b);
     if (bodyA == nullptr && bodyB == nullptr) return false;  // one of them must be a body
     return bodyA != bodyB;                                   // parts of one body never touch
 }
@@ -874,8 +941,9 @@ void PhysicsWorld::FindEnters() {
     for (Collider* trigger : loose) {  // every trigger stands alone
         ColliderBinding& c = *trigger->binding;
         if (!c.built->trigger) continue;
+        const Rigidbody* body = trigger->attachedRigidbody();
         for (Collider* other : Touching(c)) {
-            if (!MayTouch(*trigger, *other)) continue;
+            if (!MayTouch(*trigger, body, *other)) continue;
             const PairKey key = Key(*trigger, *other);
             if (std::find(touchingNow.begin(), touchingNow.end(), key) != touchingNow.end()) continue;
             touchingNow.push_back(key);

@@ -242,8 +242,9 @@ class PhysicsWorld {
         glm::vec3 gravity;
         static Rules Now();
     };
-    // Bullet's dynamics world, with the per-body passes that touch every body taught to pass over the
-    // sleeping ones where doing so changes nothing.
+    // Bullet's dynamics world, with the per-body passes that touch every body taught to leave out what
+    // changes nothing here: sleeping bodies, predictions nothing reads, bounds already up to date, the
+    // continuous-collision pass no body uses.
     class Dynamics : public btDiscreteDynamicsWorld {
       public:
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -251,7 +252,12 @@ class PhysicsWorld {
       protected:
         void predictUnconstraintMotion(btScalar timeStep) override;
         void saveKinematicState(btScalar timeStep) override;
+        void createPredictiveContacts(btScalar timeStep) override;
+        void updateAabbs() override;
     };
+
+    // A collision object's second user index while its broadphase bounds are known to be up to date.
+    static constexpr int kBoundsFresh = 1;
 
     static PairKey Key(const Collider& a, const Collider& b);
     static void ApplySettings(Rigidbody& body, const Rules& rules);
@@ -277,14 +283,18 @@ class PhysicsWorld {
     void TickParked(float dt);
     void WriteBack();
     // Writes a world pose into a transform exactly as SetPosition and SetRotation would, and returns
-    // the world pose it then has (what position() and rotation() would say).
-    Pose WritePose(Transform& t, const Pose& pose);
+    // the world pose it then has (what position() and rotation() would say). The parent's version is
+    // asked within `versionPass`, in which nothing above `t` moves.
+    Pose WritePose(Transform& t, const Pose& pose, uint64_t versionPass);
     void FindEnters();
     void DeliverEnters();
     bool IsOn(const Ref<Collider>& collider) const;
     // The colliders a trigger touches now (see Collider), from a contact test or from the last one.
     const std::vector<Collider*>& Touching(ColliderBinding& trigger);
-    static bool MayTouch(const Collider& a, const Collider& b);
+    // Whether trigger `a` (on `bodyA`, its attached body) and `b` can touch at all.
+    static bool MayTouch(const Collider& a, const Rigidbody* bodyA, const Collider& b);
+    // The body a collider belongs to (attachedRigidbody), cheaply where the last sync knows it.
+    static const Rigidbody* BodyOf(const Collider& collider);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;

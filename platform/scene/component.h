@@ -79,7 +79,10 @@ class Component : public Object {
     bool started = false;         // Start has been called
     bool destroyRequested = false;
     bool destroyNotified = false;  // OnDestroy has been called
+    bool awaitingStart = false;    // listed in the world's components waiting for Start
     size_t registryIndex = 0;      // position in the world's creation-order list
+    // Position in each of the world's per-hook lists (FixedUpdate, Update, LateUpdate) it is in.
+    uint32_t hookSlots[3] = {0, 0, 0};
     // Which per-frame hooks the concrete type overrides (HookMask bits); the frame passes skip
     // the rest without a call. All set unless AddComponent knows better.
     uint8_t frameHooks = 0xFF;

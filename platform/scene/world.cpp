@@ -40,13 +40,15 @@ void CallHook(Component& component, const char* hook, F&& call) {
     }
 }
 
-// The same guard for the engine's own callbacks (physics step, renderer, tweens, scene build).
-template <class F>
-void CallGuarded(const std::string& what, F&& call) {
+// The same guard for the engine's own callbacks (physics step, renderer, tweens, scene build). `what`
+// names the callback; it becomes a string only for the log line, since the guard runs several times
+// a frame (the names of the per-frame ones do not fit a short string's own storage).
+template <class Name, class F>
+void CallGuarded(const Name& what, F&& call) {
     try {
         call();
     } catch (...) {
-        LogError(what + " threw: " + CurrentExceptionText());
+        LogError(std::string(what) + " threw: " + CurrentExceptionText());
     }
 }
 
@@ -163,25 +165,24 @@ std::vector<GameObject*> World::RootObjects() const {
 
 // ---- Hooks and activity ----
 
+namespace {
+// The hooks that have a list of their own, in the order of World::hookLists.
+constexpr uint8_t kListedHooks[3] = {kHookFixedUpdate, kHookUpdate, kHookLateUpdate};
+}  // namespace
+
 void World::RunPass(Pass pass) {
+    if (pass == Pass::Start) {
+        RunStartPass();
+        return;
+    }
+    const int which = pass == Pass::FixedUpdate ? 0 : pass == Pass::Update ? 1 : 2;
     // By index and up to the count at the start: hooks may add components (they wait for the next pass)
-    // or free them (their slot reads null).
-    const size_t count = componentList.size();
-    const uint8_t hook = pass == Pass::Start         ? kHookStart
-                         : pass == Pass::FixedUpdate ? kHookFixedUpdate
-                         : pass == Pass::Update      ? kHookUpdate
-                                                     : kHookLateUpdate;
+    // or free them (their slot reads null). Indexing the vector itself stays valid when it grows.
+    const std::vector<Component*>& list = hookLists[which];
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = componentList[i];
-        if (c == nullptr || !c->enableNotified) continue;
-        if (pass == Pass::Start) {
-            if (c->started || IsDoomed(*c)) continue;
-            c->started = true;
-            // Most components have no Start of their own; they only need marking as started.
-            if (c->frameHooks & kHookStart) CallHook(*c, "Start", [c] { c->Start(); });
-            continue;
-        }
-        if (!c->started || !(c->frameHooks & hook) || IsDoomed(*c)) continue;
+        Component* c = list[i];
+        if (c == nullptr || !c->enableNotified || !c->started || IsDoomed(*c)) continue;
         switch (pass) {
             case Pass::FixedUpdate:
                 CallHook(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
@@ -198,6 +199,60 @@ void World::RunPass(Pass pass) {
     }
 }
 
+void World::RunStartPass() {
+    // As if walking every component in creation order up to the count at the start: one created during
+    // the pass waits for the next one, and one enabled by a Start hook starts in this pass unless the
+    // walk has already gone past its place.
+    if (awaitingStart.empty()) return;
+    const size_t count = componentList.size();
+    const auto byCreation = [](const Ref<Component>& a, const Ref<Component>& b) {
+        return a.RawPointer()->registryIndex < b.RawPointer()->registryIndex;
+    };
+    std::vector<Ref<Component>> queue = std::exchange(awaitingStart, {});
+    std::vector<Ref<Component>> later;  // still waiting after this pass
+    size_t position = 0;                // the walk's place: components before it have been passed
+    size_t next = 0;
+    for (bool merge = true;; merge = !awaitingStart.empty()) {
+        if (merge) {  // the first time, and whenever a Start hook has enabled more
+            queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(next));
+            for (Ref<Component>& added : awaitingStart)
+                queue.push_back(std::move(added));
+            awaitingStart.clear();
+            std::erase_if(queue, [](const Ref<Component>& r) { return !r.IsAlive(); });
+            std::sort(queue.begin(), queue.end(), byCreation);
+            next = 0;
+        }
+        if (next == queue.size()) break;
+        const Ref<Component> ref = queue[next++];
+        Component* c = ref.Get();
+        if (c == nullptr) continue;  // freed by an earlier Start
+        if (c->registryIndex >= count || c->registryIndex < position) {
+            later.push_back(ref);
+            continue;
+        }
+        position = c->registryIndex + 1;
+        if (!c->enableNotified || c->started) {
+            c->awaitingStart = false;  // listed again when it is next enabled
+            continue;
+        }
+        if (IsDoomed(*c)) {
+            later.push_back(ref);  // goes at the end of the frame
+            continue;
+        }
+        c->started = true;
+        c->awaitingStart = false;
+        // Most components have no Start of their own; they only need marking as started.
+        if (c->frameHooks & kHookStart) CallHook(*c, "Start", [c] { c->Start(); });
+    }
+    awaitingStart = std::move(later);
+}
+
+void World::AwaitStart(Component& c) {
+    if (c.started || c.awaitingStart) return;
+    c.awaitingStart = true;
+    awaitingStart.emplace_back(&c);
+}
+
 void World::Refresh(Component& c) {
     // A component waiting for destruction is frozen: its destruction runs OnDisable itself.
     if (IsDoomed(c)) return;
@@ -211,6 +266,7 @@ void World::Refresh(Component& c) {
     const bool shouldBeEnabled = c.awoken && c.enabledFlag && c.gameObject().activeInHierarchy();
     if (shouldBeEnabled && !c.enableNotified) {
         c.enableNotified = true;
+        AwaitStart(c);
         CallHook(c, "OnEnable", [&] { c.OnEnable(); });
     } else if (!shouldBeEnabled && c.enableNotified) {
         c.enableNotified = false;
@@ -230,6 +286,18 @@ void World::RefreshHierarchy(GameObject& root) {
 void World::Register(Component& c) {
     c.registryIndex = componentList.size();
     componentList.push_back(&c);
+    for (int k = 0; k < 3; ++k)
+        if (c.frameHooks & kListedHooks[k]) {
+            c.hookSlots[k] = static_cast<uint32_t>(hookLists[k].size());
+            hookLists[k].push_back(&c);
+        }
+}
+
+void World::Unlist(Component& c) {
+    componentList[c.registryIndex] = nullptr;
+    for (int k = 0; k < 3; ++k)
+        if (c.frameHooks & kListedHooks[k]) hookLists[k][c.hookSlots[k]] = nullptr;
+    freedSinceCompact = true;
 }
 
 bool World::IsDoomed(const Component& c) const {
@@ -315,8 +383,7 @@ void World::DestroyNow(Component& target) {
         CallHook(target, "OnDestroy", [&] { target.OnDestroy(); });
     }
     if (!alive) return;
-    componentList[target.registryIndex] = nullptr;
-    freedSinceCompact = true;
+    Unlist(target);
     auto& list = target.gameObject().components;
     const auto slot =
         std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &target; });
@@ -335,7 +402,7 @@ void World::Free(GameObject& target) {
             child->SetParent(nullptr, false);  // a bare transform someone hung here
     }
     for (const auto& c : target.components)
-        componentList[c->registryIndex] = nullptr;
+        Unlist(*c);
     freedSinceCompact = true;
     // Out of the list before it is deleted (destructors are game code and may create objects);
     // its transform leaves the parent as it goes.
@@ -371,6 +438,11 @@ void World::Compact() {
     std::erase(componentList, nullptr);
     for (size_t i = 0; i < componentList.size(); ++i)
         componentList[i]->registryIndex = i;
+    for (int k = 0; k < 3; ++k) {
+        std::erase(hookLists[k], nullptr);
+        for (size_t i = 0; i < hookLists[k].size(); ++i)
+            hookLists[k][i]->hookSlots[k] = static_cast<uint32_t>(i);
+    }
 }
 
 }  // namespace engine

@@ -15,6 +15,9 @@
 // the next phase that begins after their creation (so a component created in Update starts
 // next frame, one created in FixedUpdate starts this frame). FixedUpdate, Update and
 // LateUpdate only run once a component has started. Everything runs on one thread.
+// A pass visits only the components whose type overrides its hook (see FrameHooksOf), and the start
+// phase only the ones enabled and not yet started: parts that have no per-frame hooks (colliders,
+// bodies, renderers) cost the frame nothing however many there are.
 #pragma once
 
 #include <cstddef>
@@ -109,11 +112,16 @@ class World {
 
     // ---- Hooks and activity ----
     void RunPass(Pass pass);
+    void RunStartPass();
+    // Lists a component that became enabled for the start pass, unless it has started.
+    void AwaitStart(Component& component);
     // Brings Awake / OnEnable / OnDisable of one component in line with its current state.
     void Refresh(Component& component);
     // Refresh for every component of `root` and its descendants, parents first.
     void RefreshHierarchy(GameObject& root);
     void Register(Component& component);
+    // Takes a component being freed out of the lists the passes visit.
+    void Unlist(Component& component);
     bool IsDoomed(const Component& component) const;
     bool IsFindable(const Component& component) const;
 
@@ -131,7 +139,13 @@ class World {
 
     std::vector<std::unique_ptr<GameObject>> objects;  // creation order; null once freed
     std::vector<Component*> componentList;             // creation order; null once freed
-    std::vector<Ref<Object>> pending;                  // Destroy()ed, in request order
+    // Per frame hook (FixedUpdate, Update, LateUpdate): the components whose type has it, in
+    // creation order; null once freed. The passes visit only these.
+    std::vector<Component*> hookLists[3];
+    // Became enabled and have not started yet, in no order; the start pass visits them in creation
+    // order. Weak, so that freeing needs no bookkeeping here.
+    std::vector<Ref<Component>> awaitingStart;
+    std::vector<Ref<Object>> pending;  // Destroy()ed, in request order
     std::optional<SceneLoad> pendingLoad;
     std::function<void(float)> physicsStep;
     std::function<void()> renderer;

@@ -68,6 +68,29 @@ TEST_F(SoapPieceTest, TheCutSpinsThePieceAWholeNumberOfDegreesAboutItsCentre) {
     }
 }
 
+TEST_F(SoapPieceTest, LoosePiecesFlyThroughEachOtherButNotThroughStandingOnes) {
+    struct Case {
+        bool neighbourLoose;
+        bool passes;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.neighbourLoose ? "loose neighbour" : "standing neighbour");
+        run_test::SoapBlock row = run_test::BuildSoap(world, {-6, 0, 0}, 2);
+        for (engine::Rigidbody* body : row.bodies)
+            body->useGravity = false;
+        if (c.neighbourLoose) row.pieces[1]->ApplyForce({0, 0, 0});
+        row.pieces[0]->ApplyForce({0, 0, 4});
+        world.Step(30);  // half a second: two units unhindered
+        const float travelled = row.pieces[0]->transform().position().z - row.pieces[0]->center.z;
+        if (c.passes)
+            EXPECT_GT(travelled, 1.5f);
+        else
+            EXPECT_LT(travelled, 1.0f);
+        engine::Destroy(row.soap->gameObject());
+        world.Step();
+    }
+}
+
 TEST_F(SoapPieceTest, APieceWithoutABlockFailsBeforeItIsCutAndStaysFrozen) {
     SoapPiece& piece = *block.pieces[0];
     piece.soap = nullptr;

@@ -155,21 +155,30 @@ TEST_F(ColliderTest, ChangesToCollidersReshapeTheirBodyAtOnce) {
          "child", 2.5f},
         {"box made a trigger", [](GameObject&, BoxCollider& b) { b.isTrigger = true; }, "piece", 0.5f},
     };
-    for (const Change& c : changes) {
-        SCOPED_TRACE(c.name);
-        world.Restart(0.02f);
-        GameObject& piece = world.Create("piece");
-        BoxCollider& box = piece.AddComponent<BoxCollider>();
-        Rigidbody& body = piece.AddComponent<Rigidbody>();
-        body.constraints = RigidbodyConstraints::FreezeAll;
-        world.Step();
-        c.apply(piece, box);
-        RaycastHit hit;
-        ASSERT_TRUE(Physics::Raycast(Ray({0, 10, 0}, {0, -1, 0}), hit));  // before any further step
-        EXPECT_EQ(hit.collider->gameObject().name, c.hit);
-        EXPECT_NEAR(hit.point.y, c.top, 1e-3f);
-        EXPECT_EQ(hit.collider->attachedRigidbody(), &body);
-    }
+    // Frozen, and gliding sideways (so that each step writes a new pose back first).
+    for (const bool moving : {false, true})
+        for (const Change& c : changes) {
+            SCOPED_TRACE(std::string(c.name) + (moving ? ", moving" : ", frozen"));
+            world.Restart(0.02f);
+            GameObject& piece = world.Create("piece");
+            BoxCollider& box = piece.AddComponent<BoxCollider>();
+            Rigidbody& body = piece.AddComponent<Rigidbody>();
+            body.constraints = RigidbodyConstraints::FreezeAll;
+            world.Step();
+            if (moving) {
+                body.constraints = RigidbodyConstraints::None;
+                body.useGravity = false;
+                body.AddForce({1, 0, 0}, ForceMode::Impulse);
+                world.Step(3);
+            }
+            c.apply(piece, box);
+            const float x = piece.transform().position().x;
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast(Ray({x, 10, 0}, {0, -1, 0}), hit));  // before any further step
+            EXPECT_EQ(hit.collider->gameObject().name, c.hit);
+            EXPECT_NEAR(hit.point.y, c.top, 1e-3f);
+            EXPECT_EQ(hit.collider->attachedRigidbody(), &body);
+        }
 }
 
 TEST_F(ColliderTest, ASwitchedOffColliderIsGoneFromTheSimulation) {

@@ -138,6 +138,28 @@ TEST_F(ColliderTriggerTest, OnlyRealShapeOverlapCounts) {
     }
 }
 
+TEST_F(ColliderTriggerTest, BoxesTouchAsWholeBoxesRightUpToTheirEdges) {
+    struct Case {
+        const char* name;
+        glm::vec3 at;  // of the second unit box; the first, the trigger, is at the origin
+        bool enters;
+    };
+    const std::vector<Case> cases = {
+        {"edges overlapping by a hair", {0.99f, 0.99f, 0.0f}, true},
+        {"edges a hair apart", {1.01f, 1.01f, 0.0f}, false},
+        {"faces overlapping by a hair", {0.99f, 0.0f, 0.0f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.Restart(kStep);
+        trace.clear();
+        Make("knife", {0, 0, 0}, true, Body::Kinematic);
+        Make("soap", c.at, false, Body::Frozen);
+        world.Step(3);
+        EXPECT_EQ(trace.size(), c.enters ? 2u : 0u);
+    }
+}
+
 TEST_F(ColliderTriggerTest, APairNeedsATriggerAndABodyOnAtLeastOneSide) {
     struct Side {
         bool trigger;

@@ -125,6 +125,66 @@ TEST_F(WorldTest, StartWaitsUntilTheBehaviourIsEnabled) {
                             "late.OnEnable", "late.Update", "late.LateUpdate"));
 }
 
+TEST_F(WorldTest, StartsRunInCreationOrderWhateverOrderTheyWereEnabledIn) {
+    HookRecorder& first = Record("first");
+    HookRecorder& second = Record("second");
+    HookRecorder& third = Record("third");
+    for (HookRecorder* r : {&first, &second, &third})
+        r->SetEnabled(false);
+    third.SetEnabled(true);
+    first.SetEnabled(true);
+    second.SetEnabled(true);
+    trace.clear();
+    world.Step();
+    EXPECT_THAT(WithoutFixedUpdate(),
+                ElementsAre("first.Start", "second.Start", "third.Start", "first.Update", "second.Update",
+                            "third.Update", "first.LateUpdate", "second.LateUpdate", "third.LateUpdate"));
+}
+
+TEST_F(WorldTest, AStartThatEnablesAnotherStartsItNowOnlyIfItComesLater) {
+    HookRecorder& earlier = Record("earlier");
+    HookRecorder& enabler = Record("enabler");
+    HookRecorder& later = Record("later");
+    earlier.SetEnabled(false);
+    later.SetEnabled(false);
+    enabler.On("Start", [&] {
+        earlier.SetEnabled(true);
+        later.SetEnabled(true);
+    });
+    trace.clear();
+    world.Step(2);
+    EXPECT_THAT(WithoutFixedUpdate(),
+                ElementsAre("enabler.Start", "earlier.OnEnable", "later.OnEnable", "later.Start",
+                            "enabler.Update", "later.Update", "enabler.LateUpdate", "later.LateUpdate",
+                            // Frame 2: the walk had passed the earlier one.
+                            "earlier.Start", "earlier.Update", "enabler.Update", "later.Update",
+                            "earlier.LateUpdate", "enabler.LateUpdate", "later.LateUpdate"));
+}
+
+// Overrides one per-frame hook only, so that the frame passes know it for that one.
+class LateOnly : public Behaviour {
+  public:
+    void LateUpdate() override { ++lateUpdates; }
+    int lateUpdates = 0;
+};
+
+TEST_F(WorldTest, AComponentWithOneFrameHookGetsItEveryFrameOnceItHasStarted) {
+    LateOnly& late = world.Create("late").AddComponent<LateOnly>();
+    world.Step(2);
+    EXPECT_EQ(late.lateUpdates, 2);
+    late.SetEnabled(false);
+    world.Step();
+    EXPECT_EQ(late.lateUpdates, 2);
+    // Added during a frame: it waits for the next start phase, then runs every frame.
+    LateOnly* added = nullptr;
+    Record("spawner").On("Update", [&] {
+        if (added == nullptr) added = &world.Create("added").AddComponent<LateOnly>();
+    });
+    world.Step(3);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->lateUpdates, 2);
+}
+
 struct DestroyCase {
     std::string name;
     bool immediate;
