@@ -1,6 +1,8 @@
 #include "platform/content/json_file.h"
 
 #include <fstream>
+#include <map>
+#include <system_error>
 
 #include "platform/content/content_error.h"
 #include "platform/content/content_root.h"
@@ -48,7 +50,59 @@ std::string WithoutExceptionTag(const std::string& what) {
     return what.rfind("[json.exception.", 0) == 0 && close != std::string::npos ? what.substr(close + 2)
                                                                                 : what;
 }
+struct KeptDocument {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified;
+    std::size_t maxFileBytes = 0;
+    int maxDepth = 0;
+    std::shared_ptr<const Json> document;
+};
+
+// Few distinct files exist (the build list, scenes, prefabs); the bound only guards against a
+// caller that walks a whole folder of them.
+constexpr size_t kMaxKeptDocuments = 256;
+
+std::map<std::string, KeptDocument>& Kept() {
+    static std::map<std::string, KeptDocument> kept;
+    return kept;
+}
 }  // namespace
+
+std::shared_ptr<const Json> ReadContentJsonShared(std::string_view relative) {
+    std::string why;
+    const auto file = ContentRoot::Resolve(relative, why);
+    if (!file) throw ContentError(std::string(relative), "", why);
+    return ReadJsonFileShared(*file, std::string(relative));
+}
+
+std::shared_ptr<const Json> ReadJsonFileShared(const std::filesystem::path& file,
+                                               const std::string& displayName) {
+    const ContentLimits& limits = ContentRoot::Limits();
+    std::error_code sizeError, timeError;
+    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+    const auto modified = std::filesystem::last_write_time(file, timeError);
+    const bool stamped = !sizeError && !timeError;
+    auto& kept = Kept();
+    const std::string key = file.string();
+    if (stamped) {
+        if (auto found = kept.find(key); found != kept.end()) {
+            const KeptDocument& k = found->second;
+            if (k.size == size && k.modified == modified && k.maxFileBytes == limits.maxFileBytes &&
+                k.maxDepth == limits.maxDepth)
+                return k.document;
+        }
+    }
+    auto document = std::make_shared<const Json>(ReadJsonFile(file, displayName));
+    if (stamped) {
+        if (kept.size() >= kMaxKeptDocuments) kept.clear();
+        kept[key] = {size, modified, limits.maxFileBytes, limits.maxDepth, document};
+    }
+    return document;
+}
+
+void ForgetSharedJson() {
+    Kept().clear();
+}
 
 Json ReadContentJson(std::string_view relative) {
     std::string why;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,15 @@ Json ReadContentJson(std::string_view relative);
 
 /// The same for a file already found; `displayName` is how messages name it.
 Json ReadJsonFile(const std::filesystem::path& file, const std::string& displayName);
+
+/// ReadContentJson and ReadJsonFile that keep what they parsed: a file read again while its size,
+/// modification time and the content limits are unchanged gives the same shared document without
+/// reading it anew (every level load reads the same prefabs). Refusals are never kept.
+std::shared_ptr<const Json> ReadContentJsonShared(std::string_view relative);
+std::shared_ptr<const Json> ReadJsonFileShared(const std::filesystem::path& file,
+                                               const std::string& displayName);
+
+/// Forgets every kept document (tests that rewrite files in place within one clock tick).
+void ForgetSharedJson();
 
 }  // namespace engine

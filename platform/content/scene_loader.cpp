@@ -4,6 +4,7 @@
 #include <exception>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "platform/base/log.h"
@@ -245,9 +246,9 @@ class Builder {
     // Read once per load, however many instances use it.
     const Json& Document(const std::string& key, const std::filesystem::path& file, const std::string& path,
                          const std::string& origin) {
-        if (auto found = documents.find(key); found != documents.end()) return found->second;
+        if (auto found = documents.find(key); found != documents.end()) return *found->second;
         try {
-            return documents.emplace(key, ReadJsonFile(file, path)).first->second;
+            return *documents.emplace(key, ReadJsonFileShared(file, path)).first->second;
         } catch (const ContentError& e) {
             throw ContentError(e.file(), e.pointer(), e.message() + origin);
         }
@@ -427,11 +428,11 @@ class Builder {
         roots.clear();
     }
 
-    std::vector<Entry> entries;             // every object made, in creation order
-    std::vector<size_t> roots;              // the entries made without a parent
-    std::map<std::string, Json> documents;  // prefab files read, by resolved path
-    std::vector<std::string> openKeys;      // prefab files being built, outermost first (resolved paths)
-    std::vector<std::string> openNames;     // the same as authored, for messages
+    std::vector<Entry> entries;                                    // every object made, in creation order
+    std::vector<size_t> roots;                                     // the entries made without a parent
+    std::map<std::string, std::shared_ptr<const Json>> documents;  // prefab files read, by resolved path
+    std::vector<std::string> openKeys;   // prefab files being built, outermost first (resolved paths)
+    std::vector<std::string> openNames;  // the same as authored, for messages
 };
 
 }  // namespace

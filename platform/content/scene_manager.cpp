@@ -92,7 +92,7 @@ bool Request(const Scene& scene) {
     }
     std::shared_ptr<const Json> document;
     try {
-        document = std::make_shared<const Json>(ReadContentJson(scene.path));
+        document = ReadContentJsonShared(scene.path);
     } catch (const ContentError& e) {
         LogError(std::string(e.what()) + "; the current scene stays");
         return false;

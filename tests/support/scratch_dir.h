@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/content_root.h"
+#include "platform/content/json_file.h"
 
 namespace engine::testing {
 
@@ -59,6 +60,8 @@ class ContentFolder {
     ContentFolder() : previousRoot(ContentRoot::Get()), previousLimits(ContentRoot::Limits()) {
         std::filesystem::create_directories(root());
         ContentRoot::Set(root());
+        // A scratch folder's name can come back after an earlier one is removed.
+        ForgetSharedJson();
     }
     ~ContentFolder() {
         ContentRoot::Set(previousRoot);
