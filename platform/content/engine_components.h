@@ -16,6 +16,9 @@ void RegisterShapeComponents();
 void RegisterPostComponents();
 /// The audio source (engine_components_audio.cpp); RegisterEngineComponents calls it.
 void RegisterAudioComponents();
+/// The mesh slicer's sliceable objects and the mesh deformers (engine_components_mesh.cpp);
+/// RegisterEngineComponents calls it.
+void RegisterMeshComponents();
 }  // namespace detail
 
 }  // namespace engine
