@@ -65,5 +65,13 @@ void ReadFloats(const Json& value, ReadContext& context, float* out, int count, 
     }
 }
 
+void ReadInts(const Json& value, ReadContext& context, int* out, int count, const char* expected) {
+    if (!value.is_array() || value.size() != static_cast<size_t>(count)) context.Expected(expected, value);
+    for (int i = 0; i < count; ++i) {
+        PointerStep step(context, static_cast<size_t>(i));
+        out[i] = ReadInt(value[i], context);
+    }
+}
+
 }  // namespace detail
 }  // namespace engine

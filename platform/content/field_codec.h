@@ -7,6 +7,7 @@
 //   float                      a number
 //   std::string                a string
 //   glm::vec2, vec3, vec4      an array of 2, 3 or 4 numbers (vec4 also serves RGBA colours)
+//   glm::ivec2, ivec3, ivec4   an array of 2, 3 or 4 integers
 //   glm::quat                  Euler angles in degrees, [x, y, z] (z applied first, then x, then y)
 //   enums                      the name of a value, once the enum is registered
 //                              (ComponentRegistry::RegisterEnum)
@@ -74,6 +75,7 @@ int ReadInt(const Json& value, ReadContext& context);
 uint32_t ReadUnsigned(const Json& value, ReadContext& context);
 float ReadFloat(const Json& value, ReadContext& context);
 void ReadFloats(const Json& value, ReadContext& context, float* out, int count, const char* expected);
+void ReadInts(const Json& value, ReadContext& context, int* out, int count, const char* expected);
 }  // namespace detail
 
 /// Plain structs and enums (registered at run time); every other type has its own codec below.
@@ -177,6 +179,19 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
         detail::ReadFloats(value, context, &out[0], N, expected.c_str());
     }
     static void Copy(const glm::vec<N, float, glm::defaultp>& from, glm::vec<N, float, glm::defaultp>& to,
+                     CopyContext&) {
+        to = from;
+    }
+};
+
+template <glm::length_t N>
+struct FieldCodec<glm::vec<N, int, glm::defaultp>> {
+    static std::string Expected() { return "an array of " + std::to_string(N) + " integers"; }
+    static void Read(const Json& value, glm::vec<N, int, glm::defaultp>& out, ReadContext& context) {
+        static const std::string expected = Expected();
+        detail::ReadInts(value, context, &out[0], N, expected.c_str());
+    }
+    static void Copy(const glm::vec<N, int, glm::defaultp>& from, glm::vec<N, int, glm::defaultp>& to,
                      CopyContext&) {
         to = from;
     }
