@@ -77,6 +77,8 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;
 layout(location = 9) in vec4 iUvTransform;
+layout(location = 10) in vec4 iBand;
+layout(location = 11) in vec4 iBandColor;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
@@ -85,6 +87,9 @@ out vec4 vShadow;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vEmission;
+out vec2 vSurfaceUv;
+out vec4 vBand;
+out vec4 vBandColor;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -93,6 +98,9 @@ void main() {
     vUv = aUv * iUvTransform.xy + iUvTransform.zw;
     vColor = iColor;
     vEmission = iEmission;
+    vSurfaceUv = aUv;
+    vBand = iBand;
+    vBandColor = iBandColor;
     vShadow = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
@@ -104,6 +112,9 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vEmission;
 in vec4 vShadow;
+in vec2 vSurfaceUv;
+in vec4 vBand;
+in vec4 vBandColor;
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
@@ -150,6 +161,16 @@ void main() {
         float mirror = pow(smoothness, 4.0) * 0.55;
         color = base.rgb * (ambient * 0.58 + vec3(1.0, 0.96, 0.9) * diffuse * 0.55) * (1.0 - mirror)
               + sky * mirror + vec3(highlight) + rim * mix(base.rgb, vec3(1.0), 0.6) + vEmission.rgb;
+    }
+    // The highlight band: lit where the surface's position across the band's direction lies
+    // between the two edges, shifted by the band's offset.
+    if (vBand.x != vBand.y) {
+        float turn = radians(vBand.w);
+        float across = dot(vSurfaceUv - 0.5, vec2(cos(turn), sin(turn))) + 0.5 - vBand.z;
+        float soft = max(fwidth(across), 1e-4);
+        float inside = smoothstep(min(vBand.x, vBand.y) - soft, min(vBand.x, vBand.y) + soft, across)
+                     * (1.0 - smoothstep(max(vBand.x, vBand.y) - soft, max(vBand.x, vBand.y) + soft, across));
+        color += vBandColor.rgb * vBandColor.a * inside;
     }
     float fog = smoothstep(uFog.x, uFog.y, length(toCamera));
     fragColor = vec4(mix(color, uFogColor, fog), base.a);
@@ -210,6 +231,8 @@ struct Instance {
     glm::vec4 color;
     glm::vec4 emission;  // rgb emission, a smoothness
     glm::vec4 uvTransform;
+    glm::vec4 band;       // highlight edges (EDGE_1, EDGE_2), TEXTURE_OFFSET, TEXTURE_ROTATION in degrees
+    glm::vec4 bandColor;  // MAIN_COLOR
 };
 
 // The texture is a view of the name its batch keeps, so looking a batch up copies no string.
@@ -284,6 +307,11 @@ struct SceneRenderer::Impl {
     int idEmission = Material::PropertyToId(kEmissionColor);
     int idMap = Material::PropertyToId(kBaseMap);
     int idSmoothness = Material::PropertyToId("_Smoothness");
+    int idEdgeStart = Material::PropertyToId("EDGE_1");
+    int idEdgeEnd = Material::PropertyToId("EDGE_2");
+    int idBandOffset = Material::PropertyToId("TEXTURE_OFFSET");
+    int idBandRotation = Material::PropertyToId("TEXTURE_ROTATION");
+    int idBandColor = Material::PropertyToId("MAIN_COLOR");
 
     void Add(const std::shared_ptr<Mesh>& m, const Material* material, const glm::mat4& model, glm::vec4 tint,
              bool forceUnlit, bool castsShadows = true) {
@@ -292,6 +320,7 @@ struct SceneRenderer::Impl {
         glm::vec4 color = tint;
         glm::vec4 emission(0.0f, 0.0f, 0.0f, 0.5f);
         glm::vec4 uv(1.0f, 1.0f, 0.0f, 0.0f);
+        glm::vec4 band(0.0f), bandColor(0.0f);
         bool lit = !forceUnlit;
         if (material) {
             color *= material->HasProperty(idBase) ? material->GetColor(idBase) : glm::vec4(1.0f);
@@ -302,6 +331,13 @@ struct SceneRenderer::Impl {
             const glm::vec2 scale = material->GetTextureScale(idMap),
                             offset = material->GetTextureOffset(idMap);
             uv = glm::vec4(scale, offset);
+            // Only a highlight material has edges; equal edges draw no band.
+            if (material->HasProperty(idEdgeStart) && material->HasProperty(idEdgeEnd)) {
+                band = {material->GetFloat(idEdgeStart), material->GetFloat(idEdgeEnd),
+                        material->GetFloat(idBandOffset), material->GetFloat(idBandRotation)};
+                bandColor =
+                    material->HasProperty(idBandColor) ? material->GetColor(idBandColor) : glm::vec4(1.0f);
+            }
         }
         if (color.a <= 0.0f) return;
         const bool transparent = color.a < 0.999f;
@@ -317,7 +353,7 @@ struct SceneRenderer::Impl {
             batchIndex.emplace(batch->key, batch);
             batches.push_back(std::move(made));
         }
-        batch->instances.push_back(Instance{model, color, emission, uv});
+        batch->instances.push_back(Instance{model, color, emission, uv, band, bandColor});
     }
 };
 
@@ -524,7 +560,7 @@ void SceneRenderer::Render(int width, int height) {
         glBindVertexArray(gpu.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
         const size_t base = first * sizeof(Instance);
-        for (int column = 0; column < 7; ++column) {
+        for (int column = 0; column < 9; ++column) {
             const GLuint location = 3 + column;
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),

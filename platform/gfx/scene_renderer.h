@@ -16,6 +16,11 @@
 // mirror a little sky), a rim of light, the material's "_EmissionColor" added, and distance fog
 // into the sky.
 //
+// Highlight materials (those with "EDGE_1" and "EDGE_2") add a band of "MAIN_COLOR" (times its
+// alpha) over the surface, lit or not: where the mesh's uv, measured from the middle along the
+// direction "TEXTURE_ROTATION" degrees turns u to and shifted by "TEXTURE_OFFSET", lies between
+// the two edges (0..1 across). Equal edges draw no band.
+//
 // Needs a current GL ES 3.0 context from Load() to destruction.
 #pragma once
 

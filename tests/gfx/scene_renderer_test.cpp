@@ -125,6 +125,44 @@ TEST_F(SceneRendererTest, AnEditedMeshIsDrawnAsItIsNow) {
     EXPECT_GT(DrawAndRead(kWidth / 2, kHeight / 2).g, 150) << "the old geometry is still drawn";
 }
 
+struct BandCase {
+    const char* name;
+    float edgeStart, edgeEnd, offset, rotation;
+    bool middleLit, sideLit;
+};
+
+class SceneRendererBandTest : public SceneRendererTest, public ::testing::WithParamInterface<BandCase> {};
+
+TEST_P(SceneRendererBandTest, AHighlightMaterialAddsItsBandBetweenTheEdges) {
+    const BandCase& c = GetParam();
+    MeshRenderer& r = Cube(glm::vec3(0, 0, 3), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), false);
+    auto highlight = std::make_shared<Material>("Unlit");
+    highlight->SetColor(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    highlight->SetFloat("EDGE_1", c.edgeStart);
+    highlight->SetFloat("EDGE_2", c.edgeEnd);
+    highlight->SetFloat("TEXTURE_OFFSET", c.offset);
+    highlight->SetFloat("TEXTURE_ROTATION", c.rotation);
+    highlight->SetColor("MAIN_COLOR", glm::vec4(1.0f, 0.8f, 0.2f, 1.0f));
+    r.SetSharedMaterial(highlight);
+    world.Step();
+    // The face towards the camera spans about 55 pixels around the middle: 20 pixels aside is
+    // about a third of the way from the middle to its edge.
+    const glm::ivec4 middle = DrawAndRead(kWidth / 2, kHeight / 2);
+    const glm::ivec4 side = DrawAndRead(kWidth / 2 + 20, kHeight / 2);
+    EXPECT_EQ(middle.r > 150, c.middleLit) << middle.r;
+    EXPECT_EQ(side.r > 150, c.sideLit) << side.r;
+    EXPECT_LT(middle.b, 100) << "the band takes MAIN_COLOR";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, SceneRendererBandTest,
+    ::testing::Values(BandCase{"Middle", 0.4f, 0.6f, 0.0f, 0.0f, true, false},
+                      BandCase{"EdgesEitherWayRound", 0.6f, 0.4f, 0.0f, 0.0f, true, false},
+                      BandCase{"ClosedEdgesDrawNothing", 0.5f, 0.5f, 0.0f, 0.0f, false, false},
+                      BandCase{"ShiftedToTheSide", 0.4f, 0.6f, 0.35f, 0.0f, false, true},
+                      BandCase{"TurnedAcross", 0.4f, 0.6f, 0.0f, 90.0f, true, true}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(SceneRendererTest, HiddenAndTransparentObjectsFollowTheirState) {
     MeshRenderer& hidden = Cube(glm::vec3(0, 0, 3), glm::vec4(0.1f, 0.9f, 0.1f, 1.0f));
     hidden.SetEnabled(false);
