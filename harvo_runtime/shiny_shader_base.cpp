@@ -1,54 +1,65 @@
 #include "harvo_runtime/shiny_shader_base.h"
 
 #include "core/tween_ext.h"
+#include "platform/base/errors.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 
 void ShinyShaderBase::Awake() {
-    mainRenderer = gameObject().GetComponent<engine::Renderer>();
-    if (mainRenderer != nullptr) mainMat = mainRenderer->material();
+    Mat();
+}
+
+engine::Material& ShinyShaderBase::Mat() const {
+    // Taken on first use too: an object authored hidden has not woken when a property is set.
+    if (mainMat == nullptr) {
+        mainRenderer = gameObject().GetComponent<engine::Renderer>();
+        if (mainRenderer == nullptr)
+            throw engine::NullReferenceError(DebugName() + ": the highlight needs a renderer on its object");
+        mainMat = mainRenderer->material();
+    }
+    return *mainMat;
 }
 
 float ShinyShaderBase::edgeStart() const {
-    return mainMat->GetFloat(EDGE_1);
+    return Mat().GetFloat(EDGE_1);
 }
 void ShinyShaderBase::SetEdgeStart(float value) {
-    mainMat->SetFloat(EDGE_1, value);
+    Mat().SetFloat(EDGE_1, value);
 }
 float ShinyShaderBase::edgeEnd() const {
-    return mainMat->GetFloat(EDGE_2);
+    return Mat().GetFloat(EDGE_2);
 }
 void ShinyShaderBase::SetEdgeEnd(float value) {
-    mainMat->SetFloat(EDGE_2, value);
+    Mat().SetFloat(EDGE_2, value);
 }
 float ShinyShaderBase::texOffset() const {
-    return mainMat->GetFloat(TEXTURE_OFFSET);
+    return Mat().GetFloat(TEXTURE_OFFSET);
 }
 void ShinyShaderBase::SetTexOffset(float value) {
-    mainMat->SetFloat(TEXTURE_OFFSET, value);
+    Mat().SetFloat(TEXTURE_OFFSET, value);
 }
 float ShinyShaderBase::texRotation() const {
-    return mainMat->GetFloat(TEXTURE_ROTATION);
+    return Mat().GetFloat(TEXTURE_ROTATION);
 }
 void ShinyShaderBase::SetTexRotation(float value) {
-    mainMat->SetFloat(TEXTURE_ROTATION, value);
+    Mat().SetFloat(TEXTURE_ROTATION, value);
 }
 glm::vec4 ShinyShaderBase::mainColor() const {
-    return mainMat->GetColor(MAIN_COLOR);
+    return Mat().GetColor(MAIN_COLOR);
 }
 void ShinyShaderBase::SetMainColor(glm::vec4 value) {
-    mainMat->SetColor(MAIN_COLOR, value);
+    Mat().SetColor(MAIN_COLOR, value);
 }
 
 engine::TweenDescr ShinyShaderBase::Edge(std::string_view property, float startV, float endV,
                                          TweenID& tweenId) {
-    mainMat->SetFloat(property, startV);
+    Mat().SetFloat(property, startV);
     // Held weakly: the component may go before its object, which owns the tween.
     const engine::Ref<ShinyShaderBase> self(this);
     const engine::TweenDescr descr = TweenExt::Tween(this, startV, endV)
                                          .setOnUpdate([self, property](float value) {
-                                             if (self) self->mainMat->SetFloat(property, value);
+                                             if (self) self->Mat().SetFloat(property, value);
                                          })
                                          .setOnComplete([self] {
                                              if (self) self->Hide();

@@ -57,7 +57,8 @@ class ShinyShaderBase : public engine::Behaviour {
     /// Deactivates this scene object.
     void Hide();
 
-    /// Takes the renderer here and its per-object material.
+    /// Takes the renderer here and its per-object material; throws engine::NullReferenceError
+    /// (here or on first use) when the object has no renderer.
     void Awake() override;
 
   protected:
@@ -76,6 +77,9 @@ class ShinyShaderBase : public engine::Behaviour {
 
     engine::TweenDescr Edge(std::string_view property, float startV, float endV, TweenID& tweenId);
 
-    engine::Renderer* mainRenderer = nullptr;
-    std::shared_ptr<engine::Material> mainMat;
+    /// The per-object material, taken when the component wakes (or first needs it).
+    engine::Material& Mat() const;
+
+    mutable engine::Renderer* mainRenderer = nullptr;
+    mutable std::shared_ptr<engine::Material> mainMat;
 };

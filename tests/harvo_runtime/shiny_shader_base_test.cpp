@@ -69,4 +69,14 @@ TEST_F(ShinyShaderBaseTest, ANewEdgeTweenReplacesTheRunningOneOfThatEdgeOnly) {
     EXPECT_GT(shiny->edgeEnd(), 0.0f);
 }
 
+TEST_F(ShinyShaderBaseTest, AHighlightOnAnObjectNotYetWokenStillWritesItsOwnCopy) {
+    engine::GameObject& hidden = world.Create("Hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<engine::MeshRenderer>().SetSharedMaterial(shared);
+    ShinyShaderBase& late = hidden.AddComponent<ShinyShaderBase>();  // no Awake while inactive
+    late.SetEdgeEnd(0.9f);
+    EXPECT_EQ(hidden.GetComponent<engine::MeshRenderer>()->sharedMaterial()->GetFloat("EDGE_2"), 0.9f);
+    EXPECT_FALSE(shared->HasProperty("EDGE_2"));
+}
+
 }  // namespace
