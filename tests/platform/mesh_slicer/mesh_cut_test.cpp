@@ -85,6 +85,25 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"CornerOff", {1, 1, 1}, {0.25f, 0.25f, 0.25f}, 0.0703125f, 0.48713929f}),
     [](const auto& info) { return info.param.name; });
 
+TEST(MeshCutRoundTest, RoundMeshesCutAnywhereGiveClosedPartsThatAddUpToTheWhole) {
+    for (const auto type : {engine::PrimitiveType::Sphere, engine::PrimitiveType::Cylinder}) {
+        const auto mesh = Mesh::CreatePrimitive(type);
+        const float whole = Volume(*mesh, glm::vec3(0.0f));
+        for (const Plane& plane : {Plane({0, 1, 0}, {0, 0, 0}), Plane({1, 0.3f, -0.2f}, {0.1f, 0.2f, 0}),
+                                   Plane({0, 0, 1}, {0, 0, 0.37f})}) {
+            const auto cut = engine::CutMesh(*mesh, plane);
+            ASSERT_TRUE(cut.has_value());
+            const float positive = Volume(*cut->positive, glm::vec3(0.0f));
+            const float negative = Volume(*cut->negative, glm::vec3(0.0f));
+            EXPECT_NEAR(Volume(*cut->positive, {2, 3, -4}), positive, 1e-4f) << engine::PrimitiveName(type);
+            EXPECT_NEAR(Volume(*cut->negative, {2, 3, -4}), negative, 1e-4f) << engine::PrimitiveName(type);
+            EXPECT_NEAR(positive + negative, whole, 1e-4f) << engine::PrimitiveName(type);
+            EXPECT_GT(positive, 0.0f);
+            EXPECT_GT(negative, 0.0f);
+        }
+    }
+}
+
 TEST(MeshCutMissTest, APlaneBesideOrAlongAFaceCutsNothing) {
     const auto cube = Mesh::CreatePrimitive(engine::PrimitiveType::Cube);
     for (const Plane& plane :
