@@ -86,6 +86,8 @@ TEST_F(ProgressBarTest, AnimateProgressEasesFromWhatIsDrawnToTheNewRatio) {
     const engine::TweenDescr descr = bar->AnimateProgress(3.0f);  // clamped to 1
     EXPECT_EQ(bar->value(), 1.0f);
     EXPECT_EQ(descr.id(), static_cast<int>(bar->mainTween));
+    EXPECT_EQ(descr.from().x, 0.2f);
+    EXPECT_EQ(descr.to().x, 1.0f);
     world.Step();
     EXPECT_GT(bar->last(), 0.2f);
     world.StepSeconds(0.25);
@@ -103,9 +105,9 @@ TEST_F(ProgressBarTest, ANewAnimationReplacesTheRunningOne) {
     bar->AnimateProgress(1.0f);
     world.StepSeconds(0.2);
     const float reached = bar->last();
-    bar->AnimateProgress(0.0f);
+    EXPECT_EQ(bar->AnimateProgress(0.0f).from().x, reached);  // carries on from what was drawn
     world.Step();
-    EXPECT_LT(bar->last(), reached);  // carries on from what was drawn, toward 0
+    EXPECT_LT(bar->last(), reached);
     world.StepSeconds(0.6);
     EXPECT_EQ(bar->last(), 0.0f);
     EXPECT_EQ(bar->ends, 1);
