@@ -12,6 +12,7 @@ void RegisterScreenComponents();
 void RegisterFeedbackComponents();
 void RegisterCardComponents();
 void RegisterSoundComponents();
+void RegisterOverlayComponents();
 
 using engine::ComponentRegistry;
 
@@ -32,4 +33,5 @@ void RegisterGameComponents() {
     RegisterFeedbackComponents();
     RegisterCardComponents();
     RegisterSoundComponents();
+    RegisterOverlayComponents();
 }
