@@ -355,6 +355,7 @@ void RegisterEngineComponents() {
     RegisterCameraSystem();
     detail::RegisterPostComponents();
     detail::RegisterAudioComponents();
+    detail::RegisterPoolComponents();
 }
 
 }  // namespace engine

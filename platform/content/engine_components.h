@@ -1,5 +1,5 @@
 // The engine's own component types (physics, camera, renderers, particles, lines, UI, camera system,
-// audio), registered with the content loader.
+// audio, object pool), registered with the content loader.
 #pragma once
 
 namespace engine {
@@ -16,6 +16,8 @@ void RegisterShapeComponents();
 void RegisterPostComponents();
 /// The audio source (engine_components_audio.cpp); RegisterEngineComponents calls it.
 void RegisterAudioComponents();
+/// The object pool (engine_components_pool.cpp); RegisterEngineComponents calls it.
+void RegisterPoolComponents();
 }  // namespace detail
 
 }  // namespace engine
