@@ -13,6 +13,7 @@ void RegisterFeedbackComponents();
 void RegisterCardComponents();
 void RegisterSoundComponents();
 void RegisterOverlayComponents();
+void RegisterMotionComponents();
 
 using engine::ComponentRegistry;
 
@@ -34,4 +35,5 @@ void RegisterGameComponents() {
     RegisterCardComponents();
     RegisterSoundComponents();
     RegisterOverlayComponents();
+    RegisterMotionComponents();
 }
