@@ -47,7 +47,6 @@ void RegisterMotionComponents() {
     MethodRegistry::Register<FloatingObject>("Cancel", &FloatingObject::Cancel);
     MethodRegistry::Register<Vibrator>("Shake", &Vibrator::Shake);
     MethodRegistry::Register<Vibrator>("Cancel", &Vibrator::Cancel);
-    MethodRegistry::Register<LastPos>("Reset", &LastPos::Reset);
     MethodRegistry::Register<ObjectErupt>("Spread",
                                           static_cast<void (ObjectErupt::*)()>(&ObjectErupt::Spread));
     MethodRegistry::Register<ObjectErupt>("Erupt", static_cast<void (ObjectErupt::*)()>(&ObjectErupt::Erupt));

@@ -26,8 +26,9 @@ void Vibrator::Shake() {
     Cancel();
     idx = 0;
     axisCount = (_x ? 1 : 0) + (_y ? 1 : 0) + (_z ? 1 : 0);
-    // Nothing to shake, so no beat to time a completion by.
-    if (axisCount == 0) return;
+    // Nothing to shake, so no beat to time a completion by. (A repeat count below 1 would otherwise
+    // mean a single beat, or an endless shake for a negative one.)
+    if (axisCount == 0 || repeatTimes < 1) return;
 
     using Move = engine::TweenDescr (*)(engine::GameObject*, float, float);
     const struct {

@@ -15,7 +15,7 @@ class Vibrator : public engine::Behaviour {
     float shakeAmount = 0.2f;
     /// Seconds per beat; used within 0.00001..1, the authoring range.
     float shakeInterval = 0.06f;
-    /// Beats per axis.
+    /// Beats per axis; below 1 nothing shakes.
     int repeatTimes = 4;
     /// Shake on unscaled time (also while the game is paused or slowed).
     bool ignoreTimescale = true;
@@ -24,8 +24,8 @@ class Vibrator : public engine::Behaviour {
     bool _y = false;
     bool _z = false;
 
-    /// Returns the object to rest, then shakes the selected axes; with none selected nothing moves
-    /// and no completion timer starts.
+    /// Returns the object to rest, then shakes the selected axes; with none selected (or no beats)
+    /// nothing moves and no completion timer starts.
     void Shake();
     /// Returns every shaking axis to rest at once and stops the completion timer.
     void Cancel();

@@ -127,11 +127,21 @@ TEST_F(VibratorTest, OnUnscaledTimeItShakesThroughAPause) {
     EXPECT_EQ(completions(), 1);
 }
 
-TEST_F(VibratorTest, NoAxisSelectedMovesNothingAndNeverLogs) {
-    Vibrator& vibrator = Make(false, false, false);
-    vibrator.Shake();
-    world.StepSeconds(1.0);
-    EXPECT_EQ(at(vibrator), glm::vec3(0.0f));
+TEST_F(VibratorTest, NoAxisOrNoBeatsMovesNothingAndNeverLogs) {
+    struct Case {
+        bool x;
+        int repeatTimes;
+    };
+    const Case cases[] = {{false, 4}, {true, 0}, {true, -1}};
+    for (const Case& c : cases) {
+        world.Restart(1.0f / 200.0f);
+        Vibrator& vibrator = Make(c.x, false, false);
+        vibrator.repeatTimes = c.repeatTimes;
+        vibrator.Shake();
+        EXPECT_TRUE(vibrator.shakeTweenX.isNotTweening()) << "repeatTimes " << c.repeatTimes;
+        world.StepSeconds(1.0);
+        EXPECT_EQ(at(vibrator), glm::vec3(0.0f)) << "repeatTimes " << c.repeatTimes;
+    }
     EXPECT_EQ(completions(), 0);
 }
 
