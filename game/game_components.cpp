@@ -14,6 +14,8 @@ void RegisterCardComponents();
 void RegisterSoundComponents();
 void RegisterOverlayComponents();
 void RegisterMotionComponents();
+void RegisterPathComponents();
+void RegisterSteeringComponents();
 
 using engine::ComponentRegistry;
 
@@ -36,4 +38,6 @@ void RegisterGameComponents() {
     RegisterSoundComponents();
     RegisterOverlayComponents();
     RegisterMotionComponents();
+    RegisterPathComponents();
+    RegisterSteeringComponents();
 }

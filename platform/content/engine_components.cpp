@@ -356,6 +356,7 @@ void RegisterEngineComponents() {
     detail::RegisterPostComponents();
     detail::RegisterAudioComponents();
     detail::RegisterPoolComponents();
+    detail::RegisterPathComponents();
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ void RegisterPostComponents();
 void RegisterAudioComponents();
 /// The object pool (engine_components_pool.cpp); RegisterEngineComponents calls it.
 void RegisterPoolComponents();
+/// The path component, the spline and the joystick (engine_components_paths.cpp); RegisterEngineComponents
+/// calls it.
+void RegisterPathComponents();
 }  // namespace detail
 
 }  // namespace engine
