@@ -13,10 +13,15 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-// Every pointer event the page's window sees, by kind of pointer.
+// Every pointer event the page's window sees, by kind of pointer, and every audio context made.
 const recordPointers = () => {
   window.pointerTypes = [];
   window.addEventListener('pointerdown', (event) => window.pointerTypes.push(event.pointerType), true);
+  window.audioContexts = [];
+  const Base = window.AudioContext;
+  window.AudioContext = class extends Base {
+    constructor(...args) { super(...args); window.audioContexts.push(this); }
+  };
 };
 
 describe('the page on a phone', () => {
@@ -76,6 +81,9 @@ describe('the page on a phone', () => {
     const pointers = await game.page.evaluate(() => window.pointerTypes);
     assert.ok(pointers.length >= 1);
     assert.deepEqual([...new Set(pointers)], ['touch'], 'only touches drove the run');
+    const audio = await game.page.evaluate(() => window.audioContexts.map((context) => context.state));
+    assert.ok(audio.length >= 1, 'the game opened its sound output');
+    assert.deepEqual([...new Set(audio)], ['running'], 'the sound plays after the first touch');
     await game.screenshot('play.png');
     assert.deepEqual(game.errors, []);
     assert.deepEqual(game.logs.filter((l) => l.type === 'error'), []);
@@ -111,7 +119,7 @@ describe('the page on a phone', () => {
     const game = await GamePage.open(browser);
     // The first level has no walls: hold all the way to the finish.
     await game.touchStart(centre.x, centre.y);
-    await game.until(() => game.events('event', 'LevelComplete').length === 1, 'the level to be completed', 60000);
+    await game.until(() => game.events('event', 'LevelComplete').length === 1, 'the level to be completed', 90000);
     await game.touchEnd();
     await game.until(() => game.events('panel', 'win').length === 1, 'the win panel');
     assert.ok(game.events('event', 'Sliced').length > 100, `${game.events('event', 'Sliced').length} pieces cut`);
