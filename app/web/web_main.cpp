@@ -23,6 +23,7 @@
 #include "app/web/touch_input.h"
 #include "game/flow/score_manager.h"
 #include "game/gui/card_ui.h"
+#include "game/gui/distance_progress.h"
 #include "game/gui/ui_manager.h"
 #include "platform/audio/audio_device.h"
 #include "platform/base/log.h"
@@ -37,7 +38,7 @@
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-// The page's and the manifest's background, behind the picture while it is being copied.
+// The page's and the manifest's background: what the canvas shows until a picture is drawn.
 constexpr float kBackground[4] = {0.953f, 0.863f, 0.910f, 1.0f};
 // Phones report up to 3 or 4 device pixels per CSS pixel; past 2 the extra fill costs more
 // frame time than it shows.
@@ -253,15 +254,20 @@ int main() {
     FitCanvas();
     if (!game->session.Prepare(PlayOptions{}, engine::AudioBackend::OpenAL))
         return Fail("the game's content cannot be read");
-    game->recorder.emplace(stdout,
-                           RunRecorder::Probes{
-                               [] { return ScoreManager::totalScore; },
-                               [] { return std::string(OrvikGUI::UIManager::currentPanel()); },
-                               [] {
-                                   auto* card = engine::World::Current().FindObjectOfType<OrvikGUI::CardUI>();
-                                   return card && card->scoreLabel ? card->scoreLabel->text : std::string();
-                               },
-                           });
+    game->recorder.emplace(
+        stdout, RunRecorder::Probes{
+                    [] { return ScoreManager::totalScore; },
+                    [] { return std::string(OrvikGUI::UIManager::currentPanel()); },
+                    [] {
+                        auto* card = engine::World::Current().FindObjectOfType<OrvikGUI::CardUI>();
+                        return card && card->scoreLabel ? card->scoreLabel->text : std::string();
+                    },
+                    [] {
+                        auto* display =
+                            engine::World::Current().FindObjectOfType<OrvikGUI::DistanceProgressManager>();
+                        return display && display->progressBar ? display->progressBar->fill : 0.0f;
+                    },
+                });
     engine::SceneManager::AddSceneLoadedListener([](const engine::Scene& scene) {
         if (scene.buildIndex >= 1) game->levelLoaded = true;
     });
