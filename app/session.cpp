@@ -36,9 +36,17 @@ GameSession::GameSession() = default;
 GameSession::~GameSession() = default;
 
 bool GameSession::Start(const PlayOptions& options, engine::AudioBackend audio) {
+    return Prepare(options, audio) && LoadFirstScene();
+}
+
+bool GameSession::Prepare(const PlayOptions& options, engine::AudioBackend audio) {
     if (PrepareSession(options, audio) != 0) return false;
     gameWorld = std::make_unique<engine::World>();
-    return engine::SceneManager::LoadScene(0);
+    return true;
+}
+
+bool GameSession::LoadFirstScene() {
+    return gameWorld != nullptr && engine::SceneManager::LoadScene(0);
 }
 
 void GameSession::SetScreenSize(int width, int height) {

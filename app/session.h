@@ -34,6 +34,10 @@ class GameSession {
     /// Prepares the content with the system's sound output (silent where there is none) and
     /// loads the start-up scene (build index 0); false when refused.
     bool Start(const PlayOptions& options, engine::AudioBackend audio = engine::AudioBackend::OpenAL);
+    /// Start in two halves, for a host whose observers (a trace) must see the first scene load:
+    /// preparing resets every listener, so they attach between Prepare and LoadFirstScene.
+    bool Prepare(const PlayOptions& options, engine::AudioBackend audio = engine::AudioBackend::OpenAL);
+    bool LoadFirstScene();
 
     /// The drawable size in pixels, for the camera's aspect, the canvas and pointer positions.
     void SetScreenSize(int width, int height);

@@ -12,6 +12,10 @@ void RegisterScreenComponents();
 void RegisterFeedbackComponents();
 void RegisterCardComponents();
 void RegisterSoundComponents();
+void RegisterOverlayComponents();
+void RegisterMotionComponents();
+void RegisterPathComponents();
+void RegisterSteeringComponents();
 void RegisterToolComponents();
 
 using engine::ComponentRegistry;
@@ -33,5 +37,9 @@ void RegisterGameComponents() {
     RegisterFeedbackComponents();
     RegisterCardComponents();
     RegisterSoundComponents();
+    RegisterOverlayComponents();
+    RegisterMotionComponents();
+    RegisterPathComponents();
+    RegisterSteeringComponents();
     RegisterToolComponents();
 }

@@ -1,14 +1,14 @@
-// The game in a browser: the page's main loop steps the world once per animation frame.
+// The game in a browser: the page's main loop runs one GameSession step per animation frame,
+// and GameFrame draws it into a picture that is then copied onto the WebGL 2 canvas.
 //
 // The page (web/index.html) provides the canvas (#canvas) and a few hooks on Module: onGameReady
 // once the first level is on screen, and showError when the game cannot start. Touches and
 // mouse buttons come in through emscripten's html5 callbacks (TouchInput), the trace of game
 // events goes to the console as JSON lines (one per console.log), settings live in the
-// browser's local storage and haptic pulses go to the vibration API where there is one.
+// browser's local storage, haptic pulses go to the vibration API where there is one, and sound
+// goes to OpenAL (Web Audio), which the browser holds until the first touch lifts.
 #include <emscripten.h>
 #include <emscripten/html5.h>
-
-#include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,17 +17,19 @@
 #include <optional>
 #include <string>
 
-#include "app/play.h"
+#include "app/game_frame.h"
 #include "app/run_recorder.h"
+#include "app/session.h"
 #include "app/web/touch_input.h"
 #include "game/flow/score_manager.h"
 #include "game/gui/card_ui.h"
+#include "game/gui/distance_progress.h"
 #include "game/gui/ui_manager.h"
+#include "platform/audio/audio_device.h"
 #include "platform/base/log.h"
-#include "platform/camera/screen.h"
-#include "platform/content/asset_library.h"
 #include "platform/content/content_root.h"
 #include "platform/content/scene_manager.h"
+#include "platform/gfx/gl.h"
 #include "platform/haptics/haptics.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
@@ -36,7 +38,7 @@
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-// The game's background: the colour behind the track, the page's and the manifest's as well.
+// The page's and the manifest's background: what the canvas shows until a picture is drawn.
 constexpr float kBackground[4] = {0.953f, 0.863f, 0.910f, 1.0f};
 // Phones report up to 3 or 4 device pixels per CSS pixel; past 2 the extra fill costs more
 // frame time than it shows.
@@ -106,14 +108,10 @@ engine::PrefsStorage LocalStorage() {
 // ---- The game ----
 
 struct WebGame {
-    engine::World world;
-    RunRecorder recorder{stdout,
-                         {[] { return ScoreManager::totalScore; },
-                          [] { return std::string(OrvikGUI::UIManager::currentPanel()); },
-                          [] {
-                              auto* card = engine::World::Current().FindObjectOfType<OrvikGUI::CardUI>();
-                              return card && card->scoreLabel ? card->scoreLabel->text : std::string();
-                          }}};
+    GameSession session;
+    GameFrame frame;
+    // Made once the session is prepared (preparing forgets every observer), before the first scene.
+    std::optional<RunRecorder> recorder;
     TouchInput touch;
     glm::ivec2 buffer{0, 0};
     double lastFrame = -1.0;
@@ -134,14 +132,17 @@ void FitCanvas() {
     if (size == game->buffer) return;
     game->buffer = size;
     emscripten_set_canvas_element_size(kCanvas, size.x, size.y);
-    engine::Screen::SetResolution(size.x, size.y);
+    game->session.SetScreenSize(size.x, size.y);
 }
 
-void Draw() {
+// The picture fills the canvas: the page's layout already gives the canvas its portrait shape,
+// and the game fits its camera and UI to whatever shape the phone's screen has.
+void Present() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, game->buffer.x, game->buffer.y);
     glClearColor(kBackground[0], kBackground[1], kBackground[2], kBackground[3]);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // RENDERER: the scene and the UI are drawn here, into the cleared frame.
+    glClear(GL_COLOR_BUFFER_BIT);
+    game->frame.target().BlitToScreen(0, 0, game->buffer.x, game->buffer.y);
 }
 
 void Frame() {
@@ -149,7 +150,8 @@ void Frame() {
     const double delta = game->lastFrame < 0 ? 1.0 / 60.0 : now - game->lastFrame;
     game->lastFrame = now;
     FitCanvas();
-    game->world.Step(static_cast<float>(std::clamp(delta, 0.0, kLongestFrameSeconds)));
+    game->session.Step(static_cast<float>(std::clamp(delta, 0.0, kLongestFrameSeconds)));
+    Present();
     std::fflush(stdout);
     // Ready once a level has been stepped and drawn: a touch now starts the run.
     if (game->levelLoaded && !game->ready) {
@@ -203,9 +205,12 @@ bool CreateContext() {
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
+    // The canvas only receives the finished picture (drawn with its own depth and smoothing), and
+    // a copy into a multisampled canvas is refused, so the canvas has neither.
     attributes.alpha = EM_FALSE;
-    attributes.depth = EM_TRUE;
-    attributes.antialias = EM_TRUE;
+    attributes.depth = EM_FALSE;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_FALSE;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0) return false;
@@ -223,7 +228,7 @@ void RegisterInput() {
     // Inside the event handler of the first release, where browsers allow sound to start.
     game->touch.SetFirstGestureHook([] {
         UnlockAudio();
-        // AUDIO: the sound module resumes its context here.
+        engine::ResumeAudio();
     });
 }
 
@@ -236,24 +241,39 @@ int Fail(const std::string& why) {
 }  // namespace
 
 int main() {
-    RegisterBuiltInComponents();
-    // The page packs content/ at /content.
+    // The page packs content/ (and the fonts) at /content.
     engine::ContentRoot::Set("/content");
     engine::Prefs::SetStorage(LocalStorage());
     engine::Haptics::SetHostHook(
         [](engine::HapticStrength strength) { Vibrate(engine::Haptics::VibrationMilliseconds(strength)); });
-    if (!engine::SceneManager::ReadBuildList("build.json")) return Fail("the build list cannot be read");
-    if (!engine::LoadAssetLibrary("assets.json").ok()) return Fail("the materials cannot be read");
     if (!CreateContext()) return Fail("this browser cannot draw with WebGL 2");
 
-    game = new WebGame;  // lives as long as the page
+    game = new WebGame;  // lives as long as the page, and so does the sound output
+    std::string error;
+    if (!game->frame.Load(&error)) return Fail("the renderer cannot start: " + error);
+    FitCanvas();
+    if (!game->session.Prepare(PlayOptions{}, engine::AudioBackend::OpenAL))
+        return Fail("the game's content cannot be read");
+    game->recorder.emplace(
+        stdout, RunRecorder::Probes{
+                    [] { return ScoreManager::totalScore; },
+                    [] { return std::string(OrvikGUI::UIManager::currentPanel()); },
+                    [] {
+                        auto* card = engine::World::Current().FindObjectOfType<OrvikGUI::CardUI>();
+                        return card && card->scoreLabel ? card->scoreLabel->text : std::string();
+                    },
+                    [] {
+                        auto* display =
+                            engine::World::Current().FindObjectOfType<OrvikGUI::DistanceProgressManager>();
+                        return display && display->progressBar ? display->progressBar->fill : 0.0f;
+                    },
+                });
     engine::SceneManager::AddSceneLoadedListener([](const engine::Scene& scene) {
         if (scene.buildIndex >= 1) game->levelLoaded = true;
     });
-    game->world.SetRenderer(Draw);
+    game->session.SetRenderer([] { game->frame.Draw(game->buffer.x, game->buffer.y); });
     RegisterInput();
-    FitCanvas();
-    if (!engine::SceneManager::LoadScene(0)) return Fail("the start-up scene cannot be loaded");
+    if (!game->session.LoadFirstScene()) return Fail("the start-up scene cannot be loaded");
     // Driven by the browser's animation frames; main returns and the page keeps the game.
     emscripten_set_main_loop(Frame, 0, EM_FALSE);
     return 0;

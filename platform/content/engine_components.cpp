@@ -355,6 +355,8 @@ void RegisterEngineComponents() {
     RegisterCameraSystem();
     detail::RegisterPostComponents();
     detail::RegisterAudioComponents();
+    detail::RegisterPoolComponents();
+    detail::RegisterPathComponents();
     detail::RegisterMeshComponents();
 }
 

@@ -1,5 +1,5 @@
 // The engine's own component types (physics, camera, renderers, particles, lines, UI, camera system,
-// audio), registered with the content loader.
+// audio, object pool), registered with the content loader.
 #pragma once
 
 namespace engine {
@@ -16,6 +16,11 @@ void RegisterShapeComponents();
 void RegisterPostComponents();
 /// The audio source (engine_components_audio.cpp); RegisterEngineComponents calls it.
 void RegisterAudioComponents();
+/// The object pool (engine_components_pool.cpp); RegisterEngineComponents calls it.
+void RegisterPoolComponents();
+/// The path component, the spline and the joystick (engine_components_paths.cpp); RegisterEngineComponents
+/// calls it.
+void RegisterPathComponents();
 /// The mesh slicer's sliceable objects and the mesh deformers (engine_components_mesh.cpp);
 /// RegisterEngineComponents calls it.
 void RegisterMeshComponents();

@@ -35,6 +35,8 @@ class FrameTarget {
 
   private:
     void Release();
+    /// Makes the picture drawn into with `samples` samples (0: plain); false when refused.
+    bool Allocate(int samples);
 
     unsigned framebuffer = 0;  // multisampled, drawn into
     unsigned color = 0;

@@ -53,8 +53,9 @@ void GpuMeshes::Upload(const Mesh& mesh, GpuMesh& gpu) {
     }
     glBindVertexArray(gpu.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    // An empty mesh uploads no pointer: WebGL reads a zero length with data as "the whole source".
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
-                 interleaved.data(), GL_STATIC_DRAW);
+                 interleaved.empty() ? nullptr : interleaved.data(), GL_STATIC_DRAW);
     const GLsizei stride = 8 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -65,7 +66,7 @@ void GpuMeshes::Upload(const Mesh& mesh, GpuMesh& gpu) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
     const auto& triangles = mesh.triangles();
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(uint32_t)),
-                 triangles.data(), GL_STATIC_DRAW);
+                 triangles.empty() ? nullptr : triangles.data(), GL_STATIC_DRAW);
     gpu.indexCount = static_cast<int>(triangles.size());
     glBindVertexArray(0);
 }

@@ -678,10 +678,13 @@ void SceneRenderer::Render(int width, int height) {
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.effectCapacity), nullptr,
                          GL_DYNAMIC_DRAW);
         }
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(d.solid.size() * sizeof(EffectVertex)),
-                        d.solid.data());
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(d.solid.size() * sizeof(EffectVertex)),
-                        static_cast<GLsizeiptr>(d.soft.size() * sizeof(EffectVertex)), d.soft.data());
+        // Empty halves are skipped: WebGL reads a zero length as "to the end of the source".
+        if (!d.solid.empty())
+            glBufferSubData(GL_ARRAY_BUFFER, 0,
+                            static_cast<GLsizeiptr>(d.solid.size() * sizeof(EffectVertex)), d.solid.data());
+        if (!d.soft.empty())
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(d.solid.size() * sizeof(EffectVertex)),
+                            static_cast<GLsizeiptr>(d.soft.size() * sizeof(EffectVertex)), d.soft.data());
         const int softLocation = d.effect.Uniform("uSoft");
         if (!d.solid.empty()) {
             glUniform1f(softLocation, 0.0f);

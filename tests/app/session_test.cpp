@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/gui/ui_manager.h"
 #include "platform/base/log.h"
 #include "platform/camera/screen.h"
 #include "platform/content/content_root.h"
+#include "platform/content/scene_manager.h"
 #include "platform/scene/world.h"
 #include "tests/support/scratch_dir.h"
 
@@ -48,6 +51,27 @@ TEST_F(GameSessionTest, StartsTheBuiltInGameAndTheFingerStartsTheRun) {
     session.Step(0.016f);
     EXPECT_EQ(drawn, 7) << "the renderer draws once in every frame";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(GameSessionTest, AListenerAddedAfterPreparingSeesTheFirstScenes) {
+    GameSession session;
+    // Added before preparing: the reset forgets it.
+    int early = 0;
+    engine::SceneManager::AddSceneLoadedListener([&](const engine::Scene&) { ++early; });
+    ASSERT_TRUE(session.Prepare(Options(), engine::AudioBackend::Silent));
+    std::vector<int> loaded;
+    engine::SceneManager::AddSceneLoadedListener(
+        [&](const engine::Scene& scene) { loaded.push_back(scene.buildIndex); });
+    ASSERT_TRUE(session.LoadFirstScene());
+    session.Step(0.016f);
+    EXPECT_EQ(early, 0);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.front(), 0) << "the start-up scene is the first one seen";
+}
+
+TEST_F(GameSessionTest, NothingLoadsBeforeTheSessionIsPrepared) {
+    GameSession session;
+    EXPECT_FALSE(session.LoadFirstScene());
 }
 
 TEST_F(GameSessionTest, RefusedContentDoesNotStart) {

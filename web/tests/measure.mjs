@@ -5,12 +5,14 @@
 //
 // Time to interactive is the page's own clock (performance.now(), from navigation) when the
 // game reports itself ready, over several cold loads in fresh browser contexts; the median and
-// the slowest are printed.
+// the slowest are printed. Then the frame time while a finger cuts: the spacing of the page's
+// animation frames (the game steps and draws once in each), median and 90th percentile; headless
+// chromium draws WebGL 2 on the CPU (SwiftShader), so this says little about a phone's figure.
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
-import { GamePage, launch } from './page.mjs';
+import { GamePage, launch, phone } from './page.mjs';
 
 const site = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'build-web', 'site');
 const files = ['index.html', 'sudsy.js', 'sudsy.wasm', 'sudsy.data'];
@@ -38,7 +40,28 @@ for (let i = 0; i < loads; ++i) {
   times.push(await game.page.evaluate(() => window.sudsyReadyAt));
   await game.close();
 }
-await browser.close();
 times.sort((a, b) => a - b);
 console.log(`time to interactive over ${loads} cold loads: median ${times[Math.floor(loads / 2)].toFixed(0)} ms, ` +
   `slowest ${times.at(-1).toFixed(0)} ms`);
+
+const game = await GamePage.open(browser);
+await game.touchStart(270, 480);
+await game.page.waitForTimeout(1000);
+const frames = await game.page.evaluate((count) => new Promise((resolve) => {
+  const spacing = [];
+  let last = null;
+  const tick = (now) => {
+    if (last !== null) spacing.push(now - last);
+    last = now;
+    if (spacing.length < count) requestAnimationFrame(tick);
+    else resolve(spacing);
+  };
+  requestAnimationFrame(tick);
+}), 60);
+await game.touchEnd();
+await game.close();
+await browser.close();
+frames.sort((a, b) => a - b);
+console.log(`frame time while cutting (${frames.length} frames, ${phone.viewport.width * phone.deviceScaleFactor} x ` +
+  `${phone.viewport.height * phone.deviceScaleFactor} pixels): median ${frames[frames.length >> 1].toFixed(1)} ms, ` +
+  `90th percentile ${frames[Math.floor(frames.length * 0.9)].toFixed(1)} ms`);

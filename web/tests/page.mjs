@@ -5,6 +5,7 @@
 // holds it; the page sees real touch events, never mouse ones.
 import { chromium } from 'playwright-core';
 import { mkdirSync } from 'node:fs';
+import { inflateSync } from 'node:zlib';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -26,6 +27,80 @@ export async function launch() {
 }
 
 /** One open page: its trace (game events from the console), its log lines and its touches. */
+/** The browser's screenshots: 8-bit RGB or RGBA, not interlaced. Returns RGBA rows from the top. */
+export function decodePng(png) {
+  let width = 0;
+  let height = 0;
+  let channels = 0;
+  const chunks = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('latin1', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      [width, height] = [body.readUInt32BE(0), body.readUInt32BE(4)];
+      if (body[8] !== 8 || ![2, 6].includes(body[9]) || body[12] !== 0) throw new Error('an unexpected PNG layout');
+      channels = body[9] === 6 ? 4 : 3;
+    } else if (type === 'IDAT') {
+      chunks.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(chunks));
+  const stride = width * channels;
+  const rows = Buffer.alloc(stride * height);
+  // Each row is filtered against the one above (already decoded) and the pixel to its left.
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    const out = y * stride;
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= channels ? rows[out + x - channels] : 0;
+      const b = y > 0 ? rows[out + x - stride] : 0;
+      const c = x >= channels && y > 0 ? rows[out + x - stride - channels] : 0;
+      let predicted = 0;
+      if (filter === 1) predicted = a;
+      else if (filter === 2) predicted = b;
+      else if (filter === 3) predicted = (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c;
+        const [pa, pb, pc] = [Math.abs(p - a), Math.abs(p - b), Math.abs(p - c)];
+        predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      rows[out + x] = (line[x] + predicted) & 0xff;
+    }
+  }
+  if (channels === 4) return { width, height, data: rows };
+  const data = Buffer.alloc(width * height * 4);
+  for (let i = 0, o = 0; i < rows.length; i += 3, o += 4) {
+    data[o] = rows[i];
+    data[o + 1] = rows[i + 1];
+    data[o + 2] = rows[i + 2];
+    data[o + 3] = 255;
+  }
+  return { width, height, data };
+}
+
+/** How many colours `picture` shows, each channel counted in 16 steps. */
+export function distinctColours({ data }) {
+  const seen = new Set();
+  for (let i = 0; i < data.length; i += 4) seen.add((data[i] >> 4) << 8 | (data[i + 1] >> 4) << 4 | data[i + 2] >> 4);
+  return seen.size;
+}
+
+/** The share of pixels in the box (fractions of the picture's width and height, from the top
+ *  left) for which `test(r, g, b)` holds. */
+export function shareOf({ width, height, data }, [left, top, right, bottom], test) {
+  let hits = 0;
+  let total = 0;
+  for (let y = Math.floor(top * height); y < Math.floor(bottom * height); ++y)
+    for (let x = Math.floor(left * width); x < Math.floor(right * width); ++x, ++total) {
+      const i = (y * width + x) * 4;
+      if (test(data[i], data[i + 1], data[i + 2])) ++hits;
+    }
+  return hits / total;
+}
+
 export class GamePage {
   static async open(browser, { context: options = {}, initScript } = {}) {
     const context = await browser.newContext({ ...phone, ...options });
@@ -111,6 +186,11 @@ export class GamePage {
     const path = join(outputDir, name);
     await this.page.screenshot({ path });
     return path;
+  }
+
+  /** What the page shows, as RGBA rows from the top: { width, height, data } in device pixels. */
+  async pixels() {
+    return decodePng(await this.page.screenshot());
   }
 
   close() {

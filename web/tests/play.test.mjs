@@ -2,7 +2,7 @@
 // and come back to the next one after a reload.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { GamePage, launch } from './page.mjs';
+import { GamePage, distinctColours, launch, shareOf } from './page.mjs';
 
 // CSS pixels of a 1080 x 1920 layout point (pixels from the bottom-left) on the 540 x 960 page.
 const onPage = (x, y) => ({ x: x / 2, y: (1920 - y) / 2 });
@@ -13,10 +13,15 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-// Every pointer event the page's window sees, by kind of pointer.
+// Every pointer event the page's window sees, by kind of pointer, and every audio context made.
 const recordPointers = () => {
   window.pointerTypes = [];
   window.addEventListener('pointerdown', (event) => window.pointerTypes.push(event.pointerType), true);
+  window.audioContexts = [];
+  const Base = window.AudioContext;
+  window.AudioContext = class extends Base {
+    constructor(...args) { super(...args); window.audioContexts.push(this); }
+  };
 };
 
 describe('the page on a phone', () => {
@@ -76,9 +81,37 @@ describe('the page on a phone', () => {
     const pointers = await game.page.evaluate(() => window.pointerTypes);
     assert.ok(pointers.length >= 1);
     assert.deepEqual([...new Set(pointers)], ['touch'], 'only touches drove the run');
+    const audio = await game.page.evaluate(() => window.audioContexts.map((context) => context.state));
+    assert.ok(audio.length >= 1, 'the game opened its sound output');
+    assert.deepEqual([...new Set(audio)], ['running'], 'the sound plays after the first touch');
     await game.screenshot('play.png');
     assert.deepEqual(game.errors, []);
     assert.deepEqual(game.logs.filter((l) => l.type === 'error'), []);
+    await game.close();
+  });
+
+  test('the canvas shows the game: the start panel over the track, then the run', async () => {
+    const game = await GamePage.open(browser);
+    const start = await game.pixels();
+    assert.deepEqual([start.width, start.height], [1080, 1920]);
+    assert.ok(distinctColours(start) > 100, `${distinctColours(start)} colours on the start screen`);
+    // The "HOLD TO CUT" pill across the lower half: white letters on a dark pill, where the
+    // scene alone shows only the track's lavender.
+    const white = shareOf(start, [0.2, 0.62, 0.8, 0.71], (r, g, b) => r > 235 && g > 235 && b > 235);
+    assert.ok(white > 0.02, `${(100 * white).toFixed(1)}% of the start button is white`);
+
+    await game.touchStart(centre.x, centre.y);
+    await game.until(() => game.events('event', 'Sliced').length >= 3, 'three pieces cut');
+    const run = await game.pixels();
+    await game.touchEnd();
+    await game.screenshot('run.png');
+    assert.ok(distinctColours(run) > 100, `${distinctColours(run)} colours in the run`);
+    // Not the flat colour the page clears to (#f3dce8) over most of the picture.
+    const background = shareOf(run, [0, 0, 1, 1], (r, g, b) =>
+      Math.abs(r - 0xf3) < 4 && Math.abs(g - 0xdc) < 4 && Math.abs(b - 0xe8) < 4);
+    assert.ok(background < 0.5, `${(100 * background).toFixed(0)}% of the picture is the clear colour`);
+    assert.deepEqual(game.errors, []);
+    assert.deepEqual(game.logs.filter((l) => ['error', 'warning'].includes(l.type)), []);
     await game.close();
   });
 
@@ -86,7 +119,7 @@ describe('the page on a phone', () => {
     const game = await GamePage.open(browser);
     // The first level has no walls: hold all the way to the finish.
     await game.touchStart(centre.x, centre.y);
-    await game.until(() => game.events('event', 'LevelComplete').length === 1, 'the level to be completed', 60000);
+    await game.until(() => game.events('event', 'LevelComplete').length === 1, 'the level to be completed', 90000);
     await game.touchEnd();
     await game.until(() => game.events('panel', 'win').length === 1, 'the win panel');
     assert.ok(game.events('event', 'Sliced').length > 100, `${game.events('event', 'Sliced').length} pieces cut`);

@@ -98,7 +98,9 @@ TEST_F(CutSoundTest, ABurstOfCutsRipplesOutAsRisingPopsOneSpacingApart) {
     for (size_t i = 0; i < plays.size(); ++i) {
         EXPECT_EQ(plays[i].clip, "Plip");
         EXPECT_NEAR(plays[i].pitch, 1.0f + 0.05f * static_cast<float>(i), 1e-5f);
-        if (i > 0) EXPECT_NEAR(plays[i].time - plays[i - 1].time, 0.05f, 0.5f / 60.0f) << i;
+        if (i > 0) {
+            EXPECT_NEAR(plays[i].time - plays[i - 1].time, 0.05f, 0.5f / 60.0f) << i;
+        }
     }
     // After a quiet while the next cut pops at once again.
     world.StepSeconds(1.0);

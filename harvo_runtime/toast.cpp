@@ -1,0 +1,108 @@
+#include "harvo_runtime/toast.h"
+
+#include <ctime>
+#include <functional>
+
+#include "core/tween_ext.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/tween/tweens.h"
+
+engine::Ref<Toast> Toast::instance;
+
+namespace {
+
+int NextSlot(int32_t pointer) {
+    return pointer < Toast::kSlots - 1 ? pointer + 1 : 0;
+}
+
+}  // namespace
+
+// The timers belong to the toast's scene object, which may outlive the component.
+std::function<void()> Toast::Bound(void (Toast::*step)()) {
+    return [self = engine::Ref<Toast>(this), step] {
+        if (Toast* toast = self.Get()) (toast->*step)();
+    };
+}
+
+void Toast::Awake() {
+    if (instance && instance.Get() != this) engine::Destroy(*instance);
+    instance = this;
+    stringArray.assign(kSlots, std::string());
+}
+
+void Toast::Start() {
+    visiblePos = panel->transform().localPosition;
+    panel->transform().localPosition = invisiblePos();
+    panel->gameObject().SetActive(true);
+    moveOffset = panel->size().y;
+    strWritePointer = -1;
+    strReadPointer = -1;
+}
+
+void Toast::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+glm::vec3 Toast::invisiblePos() const {
+    return visiblePos + glm::vec3(0.0f, moveOffset, 0.0f);
+}
+
+void Toast::Show(const std::string& _str) {
+    if (Toast* toast = instance.Get()) toast->_Show(_str);
+}
+
+void Toast::_Show(const std::string& _str) {
+    AddString(_str);
+    if (delayTween.isNotTweening()) {
+        MoveIn();
+        ShowNext();
+    }
+    if (showNextTween.isNotTweening())
+        TweenExt::setTweenId(TweenExt::Every(this, kNextSeconds, Bound(&Toast::ShowNext)), showNextTween);
+}
+
+void Toast::Test() {
+    const std::time_t now = std::time(nullptr);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%I:%M:%S", std::localtime(&now));
+    _Show(text);
+}
+
+void Toast::AddString(const std::string& _str) {
+    ++remainCount;
+    strWritePointer = NextSlot(strWritePointer);
+    stringArray[strWritePointer] = _str;
+}
+
+void Toast::ShowNext() {
+    if (remainCount == 0) return;
+    --remainCount;
+    strReadPointer = NextSlot(strReadPointer);
+    label->text = stringArray[strReadPointer];
+    TweenExt::setTweenId(TweenExt::After(this, kHoldSeconds, Bound(&Toast::MoveOut)), delayTween);
+}
+
+void Toast::MoveIn() {
+    // A slide-out still running would fight the slide-in over the panel's position.
+    hideTween.Cancel();
+    engine::Transform& strip = panel->transform();
+    strip.localPosition = invisiblePos();
+    TweenExt::setTweenId(
+        engine::Tweens::MoveLocal(&strip, visiblePos, kShowSeconds).setEase(engine::Ease::OutElastic),
+        showTween);
+}
+
+void Toast::MoveOut() {
+    // A message queued just before the timer ran out is still waiting for its tick: leaving now
+    // would drop it (and reset the ring under it), so the panel stays until it has been shown.
+    if (remainCount > 0) return;
+    strWritePointer = -1;
+    strReadPointer = -1;
+    showTween.Cancel();
+    engine::Transform& strip = panel->transform();
+    strip.localPosition = visiblePos;
+    TweenExt::setTweenId(
+        engine::Tweens::MoveLocal(&strip, invisiblePos(), kHideSeconds).setEase(engine::Ease::InBack),
+        hideTween);
+}

@@ -1,0 +1,97 @@
+#include "harvo_runtime/path_to_spline.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/game_object.h"
+#include "platform/splines/spline.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class PathToSplineTest : public ::testing::Test {
+  protected:
+    // Path, spline and tool on one object, set up before it wakes as content is.
+    void Build(std::vector<glm::vec3> anchors, int splineNodes) {
+        engine::GameObject& go = world.Create("Rail");
+        go.SetActive(false);
+        creator = &go.AddComponent<engine::PathCreator>();
+        creator->SetAnchors(std::move(anchors));
+        spline = &go.AddComponent<engine::Spline>();
+        spline->nodes.assign(static_cast<size_t>(splineNodes), engine::SplineNode{{9, 9, 9}, {9, 9, 10}});
+        tool = &go.AddComponent<PathToSpline>();
+        go.SetActive(true);
+        world.Step();
+    }
+
+    engine::TestWorld world;
+    engine::PathCreator* creator;
+    engine::Spline* spline;
+    PathToSpline* tool;
+};
+
+TEST_F(PathToSplineTest, SurplusNodesGoAndTheRestSitOnTheAnchors) {
+    Build({{0, 0, 0}, {0, 0, 6}}, 7);
+    ASSERT_EQ(spline->nodes.size(), 2u);
+    ExpectNear(spline->nodes[0].position, {0, 0, 0});
+    ExpectNear(spline->nodes[1].position, {0, 0, 6});
+    EXPECT_EQ(spline->curves().size(), 1u);
+}
+
+TEST_F(PathToSplineTest, MissingNodesAreAddedAndEachPointsAtItsNextControl) {
+    Build({{0, 0, 0}, {0, 0, 4}, {4, 0, 4}}, 1);
+    ASSERT_EQ(spline->nodes.size(), 3u);
+    EXPECT_EQ(creator->bezierPath().controlPointMode(), engine::ControlMode::Mirrored);
+    const engine::BezierPath& path = creator->bezierPath();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ExpectNear(spline->nodes[i].position, path.GetPoint(3 * i));
+        ExpectNear(spline->nodes[i].direction, path.GetPoint(3 * i + 1));
+    }
+    // The last anchor points along the mirror of its incoming control.
+    const glm::vec3 last = path.GetPoint(6);
+    ExpectNear(spline->nodes[2].position, last);
+    ExpectNear(spline->nodes[2].direction, last + (last - path.GetPoint(5)));
+    EXPECT_EQ(spline->curves().size(), 2u);
+}
+
+TEST_F(PathToSplineTest, UpVectorsTurnByTheNormalAnglesAndFollowPathChanges) {
+    Build({{0, 0, 0}, {0, 0, 4}}, 2);
+    ExpectNear(spline->nodes[0].up, {1, 0, 0});
+    creator->SetGlobalNormalsAngle(450.0f);  // one turn and a quarter
+    ExpectNear(spline->nodes[1].up, {0, 1, 0});
+    creator->SetAnchors({{0, 0, 0}, {0, 0, 4}, {0, 0, 8}});
+    EXPECT_EQ(spline->nodes.size(), 3u);
+}
+
+TEST_F(PathToSplineTest, WithoutASplineNothingHappens) {
+    engine::GameObject& go = world.Create("Bare");
+    go.AddComponent<engine::PathCreator>();
+    PathToSpline& bare = go.AddComponent<PathToSpline>();
+    world.Step();
+    EXPECT_TRUE(bare.pathCreator);  // it found the path on its own object
+    bare.TriggerUpdate();
+}
+
+struct AngleCase {
+    float degrees;
+    glm::vec3 direction;
+};
+
+class PathToSplineAngleTest : public ::testing::TestWithParam<AngleCase> {};
+
+TEST_P(PathToSplineAngleTest, AngToDirIsTheUnitVectorAtThatAngleInXY) {
+    ExpectNear(PathToSpline::AngToDir(GetParam().degrees), GetParam().direction, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, PathToSplineAngleTest,
+                         ::testing::Values(AngleCase{0, {1, 0, 0}}, AngleCase{90, {0, 1, 0}},
+                                           AngleCase{180, {-1, 0, 0}}, AngleCase{-90, {0, -1, 0}},
+                                           AngleCase{45, {0.70710677f, 0.70710677f, 0}}));
+
+}  // namespace
