@@ -8,10 +8,6 @@
 
 namespace engine {
 
-glm::vec3 FactorDeformer::Deform(glm::vec3 point, float time) const {
-    return point + (Full(point, time) - point) * factor;
-}
-
 void Deformable::Awake() {
     if (auto* filter = gameObject().GetComponent<MeshFilter>()) {
         deformed = filter->mesh();
