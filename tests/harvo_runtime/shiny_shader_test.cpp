@@ -62,7 +62,7 @@ TEST_P(ShinyAndBlinkTest, FollowsTheTimeline) {
         At(m.time);
         SCOPED_TRACE(m.time);
         EXPECT_EQ(shiny.gameObject().activeSelf(), m.active);
-        for (const auto [value, expected] :
+        for (const auto& [value, expected] :
              {std::pair{shiny.edgeStart(), m.edge1}, {shiny.edgeEnd(), m.edge2}}) {
             if (expected == kBetween) {
                 EXPECT_GT(value, 0.0f);
