@@ -77,6 +77,7 @@ void RunRecorder::Refresh() {
 
 void RunRecorder::OnSceneLoaded(int buildIndex, const std::string& name) {
     Line({{"kind", "scene"}, {"name", name}, {"buildIndex", buildIndex}});
+    panelOnScreen.clear();
     if (buildIndex < 1) return;
     Refresh();
     records.push_back({});
@@ -117,7 +118,10 @@ void RunRecorder::OnAnalytics(const std::string& name, const float* score) {
 }
 
 void RunRecorder::OnPanel(const std::string& name) {
-    Line({{"kind", "panel"}, {"name", name}});
+    // A panel shown again while it is on screen is no switch (the first touch and the run's start
+    // both show the in-game panel): one line per switch.
+    if (name != panelOnScreen) Line({{"kind", "panel"}, {"name", name}});
+    panelOnScreen = name;
     if (LevelRecord* level = Open()) {
         level->panel = name;
         if (probes.scoreText) level->scoreText = probes.scoreText();

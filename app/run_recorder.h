@@ -75,6 +75,7 @@ class RunRecorder {
     Probes probes;
     std::vector<LevelRecord> records;
     int pulsesAtLevelStart = 0;
+    std::string panelOnScreen;  // the last panel line since the last scene line
     int sceneListener = -1;
     int analyticsListener = -1;
 };

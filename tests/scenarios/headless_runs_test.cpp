@@ -159,6 +159,14 @@ TEST_F(HeadlessRunTest, HoldingFromTheFirstTouchFailsLevelTwoAtItsFirstWall) {
     EXPECT_NE(trace.find(R"("name":"game_started")"), std::string::npos);
     EXPECT_EQ(trace.find(R"("name":"game_finished")"), std::string::npos);
     EXPECT_EQ(summary["prefs"]["LevelProgress"], 2);
+    // One panel line per switch, though the first touch and the run's start both show the in-game panel.
+    std::string panels;
+    for (size_t at = trace.find(R"("kind":"panel","name":")"); at != std::string::npos;
+         at = trace.find(R"("kind":"panel","name":")", at + 1)) {
+        const size_t name = at + std::string(R"("kind":"panel","name":")").size();
+        panels += trace.substr(name, trace.find('"', name) - name) + " ";
+    }
+    EXPECT_EQ(panels, "start inGame fail ");
 }
 
 }  // namespace
