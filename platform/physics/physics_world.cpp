@@ -327,6 +327,7 @@ void PhysicsWorld::Detach(Collider& collider) {
         RigidbodyBinding& b = *body.binding;
         RemoveFromWorld(body);  // out while its compound changes; the next sync puts it back
         b.compound->removeChildShape(c.shape.get());
+        b.body->setCollisionShape(b.compound.get());  // it may have collided as this very shape
         ++shapesVersion;
         std::erase(b.colliders, &collider);
         b.shapeDirty = true;
@@ -468,7 +469,12 @@ void PhysicsWorld::SyncBody(Rigidbody& body, const Rules& rules) {
         auto compound = std::make_unique<btCompoundShape>();
         for (Collider* c : b.colliders)
             compound->addChildShape(c->binding->built->offset.ToBullet(), c->binding->shape.get());
-        b.body->setCollisionShape(compound.get());
+        // A body made of one collider at its own origin (every soap piece) collides as that shape:
+        // the same geometry without the compound's per-child bounds and collision dispatch. The
+        // compound still gives its mass and inertia, so the motion is the same.
+        const bool single = b.colliders.size() == 1 && b.colliders[0]->binding->built->offset == Pose{};
+        b.body->setCollisionShape(single ? b.colliders[0]->binding->shape.get()
+                                         : static_cast<btCollisionShape*>(compound.get()));
         b.compound = std::move(compound);
         ++shapesVersion;
         b.shapeDirty = false;

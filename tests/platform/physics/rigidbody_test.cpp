@@ -156,6 +156,28 @@ TEST_F(RigidbodyTest, FallingBodiesWriteTheirPoseBackAndComeToRestOnStaticCollid
     }
 }
 
+TEST_F(RigidbodyTest, ABodysShapeCanChangeWhileItFallsAndItLandsOnTheNewOne) {
+    GameObject& floor = world.Create("floor");
+    floor.transform().localScale = {20, 1, 20};  // top face at y = 0.5
+    floor.AddComponent<BoxCollider>();
+    Rigidbody& body = Body("body", {0, 4, 0});
+    world.Step(5);
+    // Its one collider goes, a bigger one comes, and a second one joins it off centre.
+    world.world().DestroyImmediate(*body.gameObject().GetComponent<BoxCollider>());
+    world.Step(2);
+    auto& ball = body.gameObject().AddComponent<SphereCollider>();
+    ball.radius = 1.0f;
+    world.Step(2);
+    GameObject& part = world.Create("part");
+    part.transform().SetParent(&body.transform(), false);
+    part.transform().localPosition = {3, 0, 0};
+    part.AddComponent<BoxCollider>();
+    world.StepSeconds(0.2);
+    part.transform().SetParent(nullptr, true);
+    world.StepSeconds(3.0);
+    EXPECT_NEAR(body.transform().position().y, 1.5f, 0.05f);  // floor top plus the ball's radius
+}
+
 TEST_F(RigidbodyTest, IgnoredLayersFallThroughEachOther) {
     GameObject& floor = world.Create("floor");
     floor.transform().localScale = {20, 1, 20};
