@@ -17,31 +17,16 @@
 #include "platform/ui/procedural_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "tests/support/registered_components.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
-template <class T>
-T& Find() {
-    T* found = engine::World::Current().FindObjectOfType<T>();
-    if (found == nullptr) throw std::runtime_error("nothing of that type was loaded");
-    return *found;
-}
+using engine::testing::Find;
 
-class RegisterOverlayComponentsTest : public ::testing::Test {
+class RegisterOverlayComponentsTest : public engine::testing::RegisteredComponentsTest {
   protected:
-    engine::TestWorld world;
-
-    void SetUp() override {
-        engine::RegisterEngineComponents();
-        RegisterGameComponents();
-    }
-
-    void Load(const std::string& objects) {
-        const engine::LoadResult result = engine::LoadSceneDocument(
-            engine::Json::parse(R"({"objects": [)" + objects + "]}"), "overlay.json");
-        ASSERT_TRUE(result.ok()) << result.error;
-    }
+    void Load(const std::string& objects) { RegisteredComponentsTest::Load(objects, "overlay.json"); }
 };
 
 TEST_F(RegisterOverlayComponentsTest, ThePointerOverlayTakesItsFieldsAndKeepsTheRestAtDefaults) {

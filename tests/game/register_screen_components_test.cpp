@@ -24,18 +24,14 @@
 #include "platform/ui/procedural_image.h"
 #include "platform/vcam/impulse_source.h"
 #include "platform/vcam/virtual_camera.h"
+#include "tests/support/registered_components.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
 using engine::ComponentRegistry;
 
-template <class T>
-T& Find() {
-    T* found = engine::World::Current().FindObjectOfType<T>();
-    if (found == nullptr) throw std::runtime_error("nothing of that type was loaded");
-    return *found;
-}
+using engine::testing::Find;
 
 engine::GameObject& Named(const std::string& name) {
     for (engine::GameObject* root : engine::World::Current().RootObjects())
@@ -43,13 +39,10 @@ engine::GameObject& Named(const std::string& name) {
     throw std::runtime_error("no object named " + name);
 }
 
-class RegisterScreenComponentsTest : public ::testing::Test {
+class RegisterScreenComponentsTest : public engine::testing::RegisteredComponentsTest {
   protected:
-    engine::TestWorld world;
-
     void SetUp() override {
-        engine::RegisterEngineComponents();
-        RegisterGameComponents();
+        RegisteredComponentsTest::SetUp();
         // What the scenes below point at; content names these engine parts once the UI and camera
         // layers register them.
         ComponentRegistry::Register<engine::ProceduralImage>("ProceduralImage");
@@ -57,12 +50,7 @@ class RegisterScreenComponentsTest : public ::testing::Test {
         ComponentRegistry::Register<engine::ImpulseSource>("ImpulseSource");
         ComponentRegistry::Register<engine::MeshRenderer>("MeshRenderer");
     }
-
-    void Load(const std::string& objects) {
-        const engine::LoadResult result = engine::LoadSceneDocument(
-            engine::Json::parse(R"({"objects": [)" + objects + "]}"), "screen.json");
-        ASSERT_TRUE(result.ok()) << result.error;
-    }
+    void Load(const std::string& objects) { RegisteredComponentsTest::Load(objects, "screen.json"); }
 };
 
 TEST_F(RegisterScreenComponentsTest, TheFlickersTakeTheirFieldsAndTheBaseOnes) {

@@ -15,26 +15,14 @@
 #include "platform/content/scene_loader.h"
 #include "platform/scene/world.h"
 #include "platform/ui/method_registry.h"
+#include "tests/support/registered_components.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
-template <class T>
-T& Find() {
-    T* found = engine::World::Current().FindObjectOfType<T>();
-    if (found == nullptr) throw std::runtime_error("nothing of that type was loaded");
-    return *found;
-}
+using engine::testing::Find;
 
-class RegisterSoundComponentsTest : public ::testing::Test {
-  protected:
-    engine::TestWorld world;
-
-    void SetUp() override {
-        engine::RegisterEngineComponents();
-        RegisterGameComponents();
-    }
-};
+class RegisterSoundComponentsTest : public engine::testing::RegisteredComponentsTest {};
 
 TEST_F(RegisterSoundComponentsTest, TheNodeThePitchAndTheCuesTakeTheirFieldsAndCommands) {
     const engine::LoadResult result = engine::LoadSceneDocument(engine::Json::parse(R"({"objects": [

@@ -9,19 +9,12 @@
 #include "platform/content/scene_loader.h"
 #include "platform/scene/world.h"
 #include "platform/ui/method_registry.h"
+#include "tests/support/registered_components.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
-class RegisterSteeringComponentsTest : public ::testing::Test {
-  protected:
-    engine::TestWorld world;
-
-    void SetUp() override {
-        engine::RegisterEngineComponents();
-        RegisterGameComponents();
-    }
-};
+class RegisterSteeringComponentsTest : public engine::testing::RegisteredComponentsTest {};
 
 TEST_F(RegisterSteeringComponentsTest, TheSteeringAndCullingComponentsLoadAndTheGroupWakesOnCommand) {
     const engine::LoadResult result = engine::LoadSceneDocument(engine::Json::parse(R"({"objects": [

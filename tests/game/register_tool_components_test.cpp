@@ -22,24 +22,17 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/world.h"
 #include "platform/ui/method_registry.h"
+#include "tests/support/registered_components.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
-template <class T>
-T& Find() {
-    T* found = engine::World::Current().FindObjectOfType<T>();
-    if (found == nullptr) throw std::runtime_error("nothing of that type was loaded");
-    return *found;
-}
+using engine::testing::Find;
 
-class RegisterToolComponentsTest : public ::testing::Test {
+class RegisterToolComponentsTest : public engine::testing::RegisteredComponentsTest {
   protected:
-    engine::TestWorld world;
-
     void SetUp() override {
-        engine::RegisterEngineComponents();
-        RegisterGameComponents();
+        RegisteredComponentsTest::SetUp();
         engine::Physics::SetLayerName(8, "Soap");
     }
 };

@@ -16,35 +16,23 @@
 #include "platform/ui/method_registry.h"
 #include "platform/ui/procedural_image.h"
 #include "platform/ui/text.h"
+#include "tests/support/registered_components.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
 using namespace OrvikGUI;
 
-template <class T>
-T& Find() {
-    T* found = engine::World::Current().FindObjectOfType<T>();
-    if (found == nullptr) throw std::runtime_error("nothing of that type was loaded");
-    return *found;
-}
+using engine::testing::Find;
 
-class RegisterCardComponentsTest : public ::testing::Test {
+class RegisterCardComponentsTest : public engine::testing::RegisteredComponentsTest {
   protected:
-    engine::TestWorld world;
-
     void SetUp() override {
-        engine::RegisterEngineComponents();
-        RegisterGameComponents();
+        RegisteredComponentsTest::SetUp();
         engine::ComponentRegistry::Register<engine::ProceduralImage>("ProceduralImage");
         engine::ComponentRegistry::Register<engine::Text>("Text");
     }
-
-    void Load(const std::string& objects) {
-        const engine::LoadResult result =
-            engine::LoadSceneDocument(engine::Json::parse(R"({"objects": [)" + objects + "]}"), "cards.json");
-        ASSERT_TRUE(result.ok()) << result.error;
-    }
+    void Load(const std::string& objects) { RegisteredComponentsTest::Load(objects, "cards.json"); }
 };
 
 TEST_F(RegisterCardComponentsTest, TheCardAndItsStarsTakeTheirFields) {
