@@ -11,6 +11,7 @@
 
 #include "app/game_frame.h"
 #include "app/session.h"
+#include "platform/audio/audio_device.h"
 #include "platform/base/log.h"
 #include "platform/gfx/gl.h"
 #include "platform/gfx/png.h"
@@ -169,6 +170,13 @@ int RunWindowHost(const PlayOptions& options) {
                         SetFinger(s, wasDown);
                     }
                 });
+                // Minimised, the window keeps quiet until it comes back.
+                glfwSetWindowIconifyCallback(window, [](GLFWwindow*, int iconified) {
+                    if (iconified)
+                        engine::PauseAudio();
+                    else
+                        engine::ResumeAudio();
+                });
                 session.SetRenderer([&] { frame.Draw(state.viewport.width, state.viewport.height); });
 
                 const char* shotPath = std::getenv("SUDSY_WINDOW_SHOT");
@@ -205,6 +213,7 @@ int RunWindowHost(const PlayOptions& options) {
                     glfwSwapBuffers(window);
                 }
             }
+            engine::CloseAudio();  // the device is not closed by itself at exit
         }
     }
     glfwDestroyWindow(window);

@@ -225,6 +225,16 @@ void RegisterInput() {
     emscripten_set_mousedown_callback(kCanvas, nullptr, EM_FALSE, OnMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnMouse);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnMouse);
+    // A hidden page (the phone's home button, another tab) keeps quiet until it shows again; the
+    // browser stops the frames meanwhile, so the game waits too.
+    emscripten_set_visibilitychange_callback(
+        nullptr, EM_FALSE, [](int, const EmscriptenVisibilityChangeEvent* event, void*) -> EM_BOOL {
+            if (event->hidden)
+                engine::PauseAudio();
+            else
+                engine::ResumeAudio();
+            return EM_FALSE;
+        });
     // Inside the event handler of the first release, where browsers allow sound to start.
     game->touch.SetFirstGestureHook([] {
         UnlockAudio();

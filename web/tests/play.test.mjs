@@ -84,6 +84,18 @@ describe('the page on a phone', () => {
     const audio = await game.page.evaluate(() => window.audioContexts.map((context) => context.state));
     assert.ok(audio.length >= 1, 'the game opened its sound output');
     assert.deepEqual([...new Set(audio)], ['running'], 'the sound plays after the first touch');
+    // Sent to the background the page keeps quiet, and plays on when it shows again.
+    const states = [];
+    for (const hidden of [true, false]) {
+      await game.page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+      await game.page.waitForTimeout(300);
+      states.push(await game.page.evaluate(() => window.audioContexts.map((context) => context.state).join()));
+    }
+    assert.deepEqual(states, ['suspended', 'running'], 'hidden, then shown again');
     await game.screenshot('play.png');
     assert.deepEqual(game.errors, []);
     assert.deepEqual(game.logs.filter((l) => l.type === 'error'), []);
