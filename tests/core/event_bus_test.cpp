@@ -19,7 +19,6 @@ using engine::GameObject;
 struct Listener : engine::Behaviour {
     std::vector<std::string>* trace = nullptr;
     std::string label;
-    void Note() { trace->push_back(label); }
     void OnEvent(const BusEvent& e) { trace->push_back(label + ":" + std::to_string(e.id)); }
 };
 
@@ -32,7 +31,9 @@ class LeanEventBusTest : public ::testing::Test {
         return l;
     }
     void Listen(Listener& l, LeanEvent e) {
-        TweenExt::Add(&l, e, [&l] { l.Note(); });
+        // The callback holds what it writes, not the component: one whose component has gone while
+        // its object stays is still called.
+        TweenExt::Add(&l, e, [trace = l.trace, label = l.label] { trace->push_back(label); });
     }
 
     std::vector<std::string> trace;

@@ -12,7 +12,7 @@
 #include "tests/support/test_world.h"
 
 // A singleton with no namespace, to check the object's name.
-class Audio : public PersistentSingleton<Audio> {
+class Jukebox : public PersistentSingleton<Jukebox> {
   public:
     int inits = 0;
     void ComponentInit() override { ++inits; }
@@ -166,13 +166,13 @@ TEST_F(GameUtilTest, UnFreezeWithoutSavedDataReleasesEveryAxis) {
 }
 
 TEST_F(GameUtilTest, SingletonsAreNamedAfterTheirTypeAndMadeOnce) {
-    Audio& a = Audio::instance();
-    EXPECT_EQ(a.gameObject().name, "~Audio");
-    EXPECT_EQ(&Audio::instance(), &a);
+    Jukebox& a = Jukebox::instance();
+    EXPECT_EQ(a.gameObject().name, "~Jukebox");
+    EXPECT_EQ(&Jukebox::instance(), &a);
     EXPECT_EQ(a.inits, 1);
     engine::Destroy(a.gameObject());
     world.Step();
-    Audio& b = Audio::instance();  // made again after its object went
+    Jukebox& b = Jukebox::instance();  // made again after its object went
     EXPECT_EQ(b.inits, 1);
     engine::GameObject& plain = GameUtil::NewSingleton("Keeper");
     world.world().RequestSceneLoad([] {}, 1, "Next");

@@ -66,19 +66,20 @@ TEST_F(DollyZoomTest, ValuesWithoutAViewLeaveTheCameraAlone) {
     dolly.StoreWidth();
     struct Case {
         const char* name;
-        void (DollyZoom::*set)(float);
+        bool fieldOfView;  // SetFieldOfView, or else SetDistance
         float value;
     };
     const std::vector<Case> cases = {
-        {"no field of view", &DollyZoom::SetFieldOfView, 0.0f},
-        {"a negative one", &DollyZoom::SetFieldOfView, -30.0f},
-        {"a straight angle", &DollyZoom::SetFieldOfView, 180.0f},
-        {"no distance", &DollyZoom::SetDistance, 0.0f},
-        {"a negative one", &DollyZoom::SetDistance, -2.0f},
+        {"no field of view", true, 0.0f},   {"a negative one", true, -30.0f},
+        {"a straight angle", true, 180.0f}, {"no distance", false, 0.0f},
+        {"a negative one", false, -2.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        (dolly.*c.set)(c.value);
+        if (c.fieldOfView)
+            dolly.SetFieldOfView(c.value);
+        else
+            dolly.SetDistance(c.value);
         EXPECT_EQ(cam.lens.fieldOfView, 60.0f);
         EXPECT_EQ(cam.body.cameraDistance, 10.0f);
     }
