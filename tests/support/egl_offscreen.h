@@ -1,19 +1,20 @@
 // EglOffscreen: an OpenGL ES 3.0 context with no window and no display server, rendering into a
 // framebuffer object, for drawing tests.
 //
-// It uses Mesa's surfaceless EGL platform and makes the context current without any surface;
-// the framebuffer is one RGBA8 colour renderbuffer and a depth renderbuffer of the size asked
-// for, left bound. Create() returns false with a reason where no such display exists (tests
-// skip then). Pixels read back bottom row first (GL's order), 4 bytes each.
+// The context is the renderer's own offscreen one (Mesa's surfaceless EGL platform, current
+// without any surface); the framebuffer is one RGBA8 colour and one depth renderbuffer of the
+// size asked for, left bound. Create() returns false with a reason where no such display exists
+// (tests skip then). Pixels read back bottom row first (GL's order), 4 bytes each.
 #pragma once
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/gfx/gl_context.h"
 
 namespace engine {
 
@@ -25,27 +26,8 @@ class EglOffscreen {
     ~EglOffscreen() { Destroy(); }
 
     bool Create(int width, int height, std::string* why) {
-        auto getPlatformDisplay =
-            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
-        if (getPlatformDisplay == nullptr) return Fail("no eglGetPlatformDisplayEXT", why);
-        display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) {
-            display = EGL_NO_DISPLAY;
-            return Fail("no surfaceless EGL display", why);
-        }
-        const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, 0,
-                                           EGL_NONE};
-        EGLConfig config = nullptr;
-        EGLint count = 0;
-        if (!eglChooseConfig(display, configAttributes, &config, 1, &count) || count < 1)
-            return Fail("no GL ES 3 config", why);
-        eglBindAPI(EGL_OPENGL_ES_API);
-        const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0,
-                                            EGL_NONE};
-        context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
-        if (context == EGL_NO_CONTEXT) return Fail("no GL ES 3.0 context", why);
-        if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
-            return Fail("cannot make current", why);
+        context = gfx::OffscreenContext::Create(why);
+        if (!context) return false;
         this->width = width;
         this->height = height;
         glGenFramebuffers(1, &framebuffer);
@@ -78,19 +60,12 @@ class EglOffscreen {
     }
 
     void Destroy() {
-        if (display == EGL_NO_DISPLAY) return;
-        if (context != EGL_NO_CONTEXT) {
-            if (framebuffer != 0) {
-                glDeleteFramebuffers(1, &framebuffer);
-                glDeleteRenderbuffers(2, renderbuffers);
-                framebuffer = 0;
-            }
-            eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-            eglDestroyContext(display, context);
-            context = EGL_NO_CONTEXT;
+        if (context && framebuffer != 0) {
+            glDeleteFramebuffers(1, &framebuffer);
+            glDeleteRenderbuffers(2, renderbuffers);
+            framebuffer = 0;
         }
-        eglTerminate(display);
-        display = EGL_NO_DISPLAY;
+        context.reset();
     }
 
     int width = 0;
@@ -103,8 +78,7 @@ class EglOffscreen {
         return false;
     }
 
-    EGLDisplay display = EGL_NO_DISPLAY;
-    EGLContext context = EGL_NO_CONTEXT;
+    std::unique_ptr<gfx::OffscreenContext> context;
     GLuint framebuffer = 0;
     GLuint renderbuffers[2] = {0, 0};
 };
