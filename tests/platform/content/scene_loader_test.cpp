@@ -22,7 +22,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 std::filesystem::path DataContent() {
-    return std::filesystem::path(__FILE__).parent_path() / "../../data/content";
+    return std::filesystem::path(SUDSY_TEST_DATA_DIR) / "content";
 }
 
 // A scene of one object "Rig" with a Gadget whose fields are `fields`, beside an object "Arm".
