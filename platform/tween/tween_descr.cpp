@@ -114,6 +114,9 @@ float TweenDescr::period() const {
 Ref<Object> TweenDescr::target() const {
     return LiveCold(tweenId).target;
 }
+Ref<Object> TweenDescr::owner() const {
+    return LiveCold(tweenId).owner;
+}
 TimeMode TweenDescr::timeMode() const {
     return Live(tweenId).timeMode;
 }
@@ -308,6 +311,13 @@ TweenDescr TweenDescr::setTarget(Ref<Object> target) const {
     TweenPool::Get().SetTarget(h, std::move(target));
     return *this;
 }
+TweenDescr TweenDescr::setOwner(Ref<Object> owner) const {
+    HotRecord& h = Live(tweenId);
+    if (owner.IsSet() && !owner)
+        throw NullReferenceError("setOwner: the new owner has been destroyed; test the reference first");
+    TweenPool::Get().SetOwner(h, std::move(owner));
+    return *this;
+}
 TweenDescr TweenDescr::setPassed(float seconds) const {
     Live(tweenId).passed = seconds;
     return *this;
@@ -315,7 +325,7 @@ TweenDescr TweenDescr::setPassed(float seconds) const {
 
 TweenDescr TweenDescr::ApplyNow() const {
     HotRecord& h = Live(tweenId);
-    if ((h.flags & detail::kCheckTarget) && !Object::IsAlive(h.target)) return *this;
+    if (TweenPool::Get().Orphaned(h)) return *this;
     detail::CallbackSpan span;
     if (!(h.flags & detail::kCaptured)) detail::CaptureStart(h);
     detail::Apply(h);

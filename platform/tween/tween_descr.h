@@ -109,6 +109,8 @@ class TweenDescr {
     float period() const;
     /// The object whose life bounds the tween; unset for a tween that has none.
     Ref<Object> target() const;
+    /// The object whose callbacks the tween runs (see setOwner); unset for a tween that has none.
+    Ref<Object> owner() const;
     TimeMode timeMode() const;
     bool onCompleteOnRepeat() const;
     /// The parameter objects; the reference lasts until the parameter is set again or the tween ends.
@@ -185,6 +187,10 @@ class TweenDescr {
     /// Moves the tween's life onto another object; transform tweens need a Transform (NullReferenceError
     /// for a missing one, std::invalid_argument for another kind of object).
     TweenDescr setTarget(Ref<Object> target) const;
+    /// The object the tween's callbacks work on, usually the component that started it: once it is
+    /// destroyed the tween ends at its next update without its completion, as for a destroyed target,
+    /// so no callback ever reaches it. The target still bounds the tween too. Unset: no owner.
+    TweenDescr setOwner(Ref<Object> owner) const;
     /// Seconds along from → to in the current period (see passed()); shows on the next update or ApplyNow.
     TweenDescr setPassed(float seconds) const;
 

@@ -2,7 +2,7 @@
 //
 // Every tween has a 32-bit id of its own, handed out once: a tween that has ended never answers to
 // its id again, whatever starts later, and −1 never denotes a tween. A tween runs from the moment it
-// is created, through its delay, until it completes, is cancelled or its target is destroyed.
+// is created, through its delay, until it completes, is cancelled or its target or owner is destroyed.
 //
 // The frame loop calls Update once per frame; callbacks run inside it, in creation order. They may
 // start and cancel tweens freely (including the one calling back): a tween made during an update

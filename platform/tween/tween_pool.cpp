@@ -88,6 +88,11 @@ void TweenPool::SetTarget(HotRecord& h, Ref<Object> target) {
     cold[h.coldIndex].target = std::move(target);
 }
 
+void TweenPool::SetOwner(HotRecord& h, Ref<Object> owner) {
+    h.flags = owner.IsSet() ? (h.flags | kCheckOwner) : (h.flags & ~kCheckOwner);
+    cold[h.coldIndex].owner = std::move(owner);
+}
+
 void TweenPool::Retire(Callback&& old) {
     if (busyDepth > 0 && old.index() != 0) retiredCallbacks.push_back(std::move(old));
 }
@@ -127,6 +132,7 @@ void TweenPool::Release(HotRecord& h) {
     h.onUpdate = std::monostate{};
     ColdRecord& c = cold[h.coldIndex];
     c.target = Ref<Object>();
+    c.owner = Ref<Object>();
     c.onStart = nullptr;
     c.onComplete = nullptr;
     c.onCompleteWithParam = nullptr;

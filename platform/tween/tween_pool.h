@@ -59,6 +59,7 @@ enum RecordFlag : uint16_t {
     kDead = 1 << 5,              // ended; a husk until it is squeezed out
     kCompleteOnRepeat = 1 << 6,  // completion at the end of every period
     kStartAfterDelay = 1 << 7,   // a sequence step: its start callback waits for its turn
+    kCheckOwner = 1 << 8,        // an owner that can die (in the cold part): test it on every update
 };
 
 inline constexpr uint32_t kNoCold = UINT32_MAX;
@@ -88,6 +89,7 @@ struct HotRecord {
 /// The rest of a record.
 struct ColdRecord {
     Ref<Object> target;
+    Ref<Object> owner;  // whose death also ends the tween (kCheckOwner)
     TweenAction onStart;
     TweenAction onComplete;
     TweenParamAction onCompleteWithParam;
@@ -126,6 +128,13 @@ class TweenPool {
     void Compact();
     /// Points the record at a new target (unset: none).
     void SetTarget(HotRecord& h, Ref<Object> target);
+    /// Gives the record an owner whose death ends it too (unset: none).
+    void SetOwner(HotRecord& h, Ref<Object> owner);
+    /// True once the record's target or owner has been destroyed: it must end without callbacks.
+    bool Orphaned(const HotRecord& h) {
+        return ((h.flags & kCheckTarget) && !Object::IsAlive(h.target)) ||
+               ((h.flags & kCheckOwner) && !Object::IsAlive(cold[h.coldIndex].owner.Id()));
+    }
 
     /// One pass over the records in creation order: `step(h)` for each live record that existed when
     /// the pass began, husks squeezed out as it goes. Records made during the pass are kept, not stepped.

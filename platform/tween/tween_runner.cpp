@@ -158,8 +158,8 @@ void ApplyFloat(HotRecord& h) {
 }
 
 void Step(TweenPool& pool, HotRecord& h, const float (&deltas)[3]) {
-    if ((h.flags & kCheckTarget) && !Object::IsAlive(h.target)) {
-        pool.Kill(h);  // silently: a tween does not outlive what it animates
+    if (pool.Orphaned(h)) {
+        pool.Kill(h);  // silently: a tween outlives neither what it animates nor whom it calls back
         return;
     }
     if (!(h.flags & kStarted)) {

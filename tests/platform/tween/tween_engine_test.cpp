@@ -351,6 +351,45 @@ TEST_P(TweenEngineTargetTest, ADestroyedTargetEndsTheTweenSilentlyAtItsNextUpdat
     }
 }
 
+TEST_P(TweenEngineTargetTest, ADestroyedOwnerEndsTheTweenSilentlyThoughItsTargetLives) {
+    for (int destroyAfter : {0, 10}) {
+        SCOPED_TRACE(destroyAfter);
+        Transform target;
+        auto owner = std::make_unique<Named>("owner");
+        bool completed = false;
+        int updates = 0;
+        TweenDescr t =
+            Make(&target, &target, completed).setOwner(owner.get()).setOnUpdate([&] { ++updates; });
+        EXPECT_EQ(t.owner().Get(), owner.get());
+        Run(destroyAfter);
+        const int updatesBefore = updates;
+        owner.reset();
+        EXPECT_TRUE(t) << "ends at its next update, not at once";
+        t.ApplyNow();
+        Run(1);
+        EXPECT_FALSE(t);
+        Run(60);
+        EXPECT_FALSE(completed);
+        EXPECT_EQ(updates, updatesBefore) << "no callback after the owner is gone";
+    }
+}
+
+TEST_P(TweenEngineTargetTest, AnOwnerCanBeDroppedAndADestroyedOneIsRefused) {
+    Transform target;
+    auto owner = std::make_unique<Named>("owner");
+    bool completed = false;
+    Make(&target, &target, completed).setOwner(owner.get()).setOwner(nullptr);
+    owner.reset();
+    Run(60);
+    EXPECT_TRUE(completed);
+
+    auto dead = std::make_unique<Named>("dead");
+    const Ref<Object> deadRef(dead.get());
+    dead.reset();
+    TweenDescr other = Make(&target, &target, completed);
+    EXPECT_THROW(other.setOwner(deadRef), NullReferenceError);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenEngineTargetTest,
                          ::testing::Values(TargetKind::Timer, TargetKind::Value, TargetKind::LocalMove));
 
