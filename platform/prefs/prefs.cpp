@@ -1,13 +1,14 @@
 #include "platform/prefs/prefs.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
@@ -33,6 +34,7 @@ struct State {
     std::optional<fs::path> file;         // unset until first needed, then the default
     std::optional<PrefsStorage> storage;  // set: the settings live there, not in the file
     bool storageFailed = false;           // its first failed write was reported
+    bool fileRefused = false;             // the path names no regular file: memory only, reported
     std::optional<IntMap> values;
 };
 
@@ -69,15 +71,86 @@ std::string ParseSettings(const std::string& text, IntMap& values) {
     return {};
 }
 
-// Why the file cannot be used, or empty when `values` now holds its settings.
+// Symbolic links followed before giving up, as the system itself does.
+constexpr int kMaxLinks = 40;
+
+// The path `file` finally names once its symbolic links are followed (it may not exist yet), or
+// nothing when the links go round in a loop.
+std::optional<fs::path> LinkTarget(fs::path file) {
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(file, error))) return file;
+        const fs::path next = fs::read_symlink(file, error);
+        if (error) return std::nullopt;
+        file = next.is_absolute() ? next : file.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// What stands at `target` when it is there and is no regular file ("a folder"); empty otherwise.
+std::string SpecialKind(const fs::path& target) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+    if (S_ISDIR(info.st_mode)) return "a folder";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
+    if (S_ISFIFO(info.st_mode)) return "a named pipe";
+    if (S_ISSOCK(info.st_mode)) return "a socket";
+    return "a special file";
+}
+
+// Logs why the settings stay in memory from now on; once per file.
+void Refuse(const fs::path& file, const std::string& what) {
+    LogWarning("prefs: " + file.string() + " is not a regular file (" + what +
+               "); it is left as it is and settings are kept for this run only");
+    Store().fileRefused = true;
+}
+
+// The temporary names WriteFile gives: the file's name, ".tmp-" and six characters.
+bool IsTemporaryOf(const std::string& name, const std::string& fileName) {
+    const std::string prefix = fileName + ".tmp-";
+    return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Removes temporaries beside `file` that a writer killed mid-write left behind. A writer holds a
+// lock on its temporary until it is renamed, so one still being written (by another running
+// game) is left alone.
+void RemoveStaleTemporaries(const fs::path& file) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const std::string fileName = file.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (!IsTemporaryOf(it->path().filename().string(), fileName)) continue;
+        const fs::path temporary = it->path();
+        const int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened {};
+        struct stat named {};
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(temporary.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+            named.st_ino == opened.st_ino)
+            ::unlink(temporary.c_str());
+        ::close(fd);
+    }
+}
+
+// Why the file cannot be used, or empty when `values` now holds its settings. What is no
+// regular file by the time it is opened is never read (a pipe would block).
 std::string ReadFile(const fs::path& file, IntMap& values) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::string("it cannot be opened: ") + std::strerror(errno);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::string("it cannot be opened: ") + std::strerror(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return "it is not a regular file";
+    }
     std::string text;
     char chunk[4096];
-    while (text.size() <= kMaxFileBytes && in.read(chunk, sizeof chunk).gcount() > 0)
-        text.append(chunk, static_cast<size_t>(in.gcount()));
-    if (in.bad()) return "it cannot be read";
+    ssize_t n = 0;
+    while (text.size() <= kMaxFileBytes &&
+           ((n = ::read(fd, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR)))
+        if (n > 0) text.append(chunk, static_cast<size_t>(n));
+    ::close(fd);
+    if (n < 0) return "it cannot be read";
     return ParseSettings(text, values);
 }
 
@@ -122,10 +195,23 @@ IntMap& Values() {
         return *state.values;
     }
     const fs::path& file = CurrentFile();
+    if (file.empty()) return *state.values;
+    const std::optional<fs::path> target = LinkTarget(file);
+    if (!target) {
+        Refuse(file, "its symbolic links go round in a loop");
+        return *state.values;
+    }
+    // The game starts here: what an earlier run left half-written goes.
+    RemoveStaleTemporaries(file);
+    if (*target != file) RemoveStaleTemporaries(*target);
+    if (const std::string kind = SpecialKind(*target); !kind.empty()) {
+        Refuse(file, kind);
+        return *state.values;
+    }
     std::error_code error;
-    if (file.empty() || !fs::exists(file, error)) return *state.values;  // a first launch
+    if (!fs::exists(*target, error)) return *state.values;  // a first launch
     IntMap read;
-    const std::string why = ReadFile(file, read);
+    const std::string why = ReadFile(*target, read);
     if (why.empty())
         *state.values = std::move(read);
     else
@@ -147,39 +233,68 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// The atomic replace: temporary file beside the target, flushed, renamed over it.
+// A new temporary file beside `target`, opened and locked (so RemoveStaleTemporaries leaves it
+// alone); -1 with errno set on failure.
+int CreateTemporary(const fs::path& target, std::string& temporary) {
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    // A starting game may take the name in the moment before the lock; then take another.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        temporary = (folder / (target.filename().string() + ".tmp-XXXXXX")).string();
+        const int fd = ::mkstemp(temporary.data());
+        if (fd < 0) return -1;
+        struct stat opened {};
+        struct stat named {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 &&
+            ::lstat(temporary.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+            named.st_ino == opened.st_ino)
+            return fd;
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+// The atomic replace: temporary file beside the target, flushed, renamed over it. A symbolic
+// link is written through (the file it names is replaced, the link stays) and the replaced
+// file's mode is kept.
 bool WriteFile(const fs::path& file, const std::string& text) {
     const auto fail = [&](const std::string& step, int code) {
         LogError("prefs: cannot save " + file.string() + " (" + step + ": " + std::strerror(code) +
                  "); the previous file is kept");
         return false;
     };
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const std::optional<fs::path> target = LinkTarget(file);
+    if (!target) {
+        Refuse(file, "its symbolic links go round in a loop");
+        return false;
+    }
+    // Something put there during the run. A folder is left to the rename, which cannot replace it.
+    if (const std::string kind = SpecialKind(*target); !kind.empty() && kind != "a folder") {
+        Refuse(file, kind);
+        return false;
+    }
+    const fs::path folder = target->parent_path().empty() ? fs::path(".") : target->parent_path();
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) return fail("creating " + folder.string(), error.value());
-    std::string temporary = (folder / (file.filename().string() + ".tmp-XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
+    std::string temporary;
+    const int fd = CreateTemporary(*target, temporary);
     if (fd < 0) return fail("creating a temporary file in " + folder.string(), errno);
     const auto discard = [&](const std::string& step) {
         const int code = errno;
         ::unlink(temporary.c_str());
+        ::close(fd);
         return fail(step, code);
     };
-    if (!WriteAll(fd, text)) {
-        const int code = errno;
-        ::close(fd);
-        errno = code;
-        return discard("writing");
-    }
-    if (::fsync(fd) != 0) {
-        const int code = errno;
-        ::close(fd);
-        errno = code;
-        return discard("flushing");
-    }
-    if (::close(fd) != 0) return discard("closing");
-    if (::rename(temporary.c_str(), file.c_str()) != 0) return discard("renaming");
+    struct stat replaced {};
+    if (::stat(target->c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode) &&
+        ::fchmod(fd, replaced.st_mode & 07777) != 0)
+        return discard("keeping the file's mode");
+    if (!WriteAll(fd, text)) return discard("writing");
+    if (::fsync(fd) != 0) return discard("flushing");
+    // Renamed while still locked, so no starting game takes it for a stale one.
+    if (::rename(temporary.c_str(), target->c_str()) != 0) return discard("renaming");
+    ::close(fd);
     // Make the rename itself durable; a folder that cannot be synced still holds the new file.
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (folderFd >= 0) {
@@ -257,7 +372,7 @@ bool Prefs::Save() {
         return false;
     }
     const fs::path& file = CurrentFile();
-    if (file.empty()) return false;
+    if (file.empty() || state.fileRefused) return false;
     return WriteFile(file, text);
 }
 
@@ -265,6 +380,7 @@ void Prefs::SetFile(const fs::path& file) {
     State& state = Store();
     state.file = file;
     state.storage.reset();
+    state.fileRefused = false;
     state.values.reset();
 }
 

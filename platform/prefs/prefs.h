@@ -6,7 +6,14 @@
 // first asked for, and rewritten whole on every change: into a temporary file in the same
 // folder, flushed to disk, then renamed over the old one, so a crash or a full disk mid-write
 // leaves the previous file as it was. A write that fails is logged as an error; the value is
-// kept in memory for this run and written with the next change (or Save).
+// kept in memory for this run and written with the next change (or Save). The temporary file
+// of a writer killed mid-write is removed when the settings are next read (the next start);
+// one another running game is still writing is locked and left alone.
+//
+// A symbolic link is written through: the file it names is replaced and the link stays. The
+// replaced file keeps its mode (a new one is the player's alone, 0600). A path that names no
+// regular file (a folder, a device, a pipe) is never read or replaced: one warning, and the
+// settings last for this run only.
 //
 // A missing file is a first launch. A file that cannot be read or is not a settings file
 // gives every setting its default, with one warning in the log, and stays untouched until a

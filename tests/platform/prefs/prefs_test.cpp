@@ -1,14 +1,26 @@
 #include "platform/prefs/prefs.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,14 +37,42 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every file below `folder` with its bytes.
+// Every entry below the scratch folder: a regular file's bytes, else what it is.
 std::map<std::string, std::string> Snapshot(const ScratchDir& scratch) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(scratch.path())) {
         const std::string relative = fs::relative(entry.path(), scratch.path()).string();
-        files[relative] = entry.is_regular_file() ? scratch.Read(relative) : "<folder>";
+        if (entry.is_symlink())
+            files[relative] = "<link to " + fs::read_symlink(entry.path()).string() + ">";
+        else if (entry.is_regular_file())
+            files[relative] = scratch.Read(relative);
+        else if (entry.is_directory())
+            files[relative] = "<folder>";
+        else
+            files[relative] = "<special file>";
     }
     return files;
+}
+
+// The names in `folder` that look like this settings file's temporaries.
+std::vector<std::string> Temporaries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("prefs.json.tmp-", 0) == 0)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// The "LevelProgress" a settings file holds; fails the test when it is no settings file.
+int StoredProgress(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (document.is_discarded() || !document.contains("ints") ||
+        !document["ints"].contains("LevelProgress")) {
+        ADD_FAILURE() << file << " holds no settings";
+        return INT_MIN;
+    }
+    return document["ints"]["LevelProgress"].get<int>();
 }
 
 class PrefsTest : public ::testing::Test {
@@ -277,6 +317,246 @@ TEST_F(PrefsTest, TheDefaultFileFollowsTheEnvironment) {
     }
     put("XDG_DATA_HOME", savedDataHome);
     put("HOME", savedHome);
+}
+
+struct LinkCase {
+    std::string label;
+    // Makes `link` a symbolic link (of some kind); returns the file the settings must land in.
+    std::function<fs::path(const ScratchDir& scratch, const fs::path& link)> arrange;
+};
+
+TEST_F(PrefsTest, ASymbolicLinkIsWrittenThroughToTheFileItNames) {
+    const std::vector<LinkCase> cases = {
+        {"an absolute link",
+         [](const ScratchDir& scratch, const fs::path& link) {
+             const fs::path target =
+                 scratch.Write("elsewhere/mine.json", R"({"ints": {"LevelProgress": 2}})");
+             fs::create_symlink(target, link);
+             return target;
+         }},
+        {"a relative link",
+         [](const ScratchDir& scratch, const fs::path& link) {
+             const fs::path target =
+                 scratch.Write("elsewhere/mine.json", R"({"ints": {"LevelProgress": 2}})");
+             fs::create_symlink("elsewhere/mine.json", link);
+             return target;
+         }},
+        {"a link to a link",
+         [](const ScratchDir& scratch, const fs::path& link) {
+             const fs::path target =
+                 scratch.Write("elsewhere/mine.json", R"({"ints": {"LevelProgress": 2}})");
+             fs::create_symlink(target, scratch.path() / "middle.json");
+             fs::create_symlink(scratch.path() / "middle.json", link);
+             return target;
+         }},
+        {"a link to a file not made yet",
+         [](const ScratchDir& scratch, const fs::path& link) {
+             fs::create_directories(scratch.path() / "elsewhere");
+             fs::create_symlink(scratch.path() / "elsewhere" / "mine.json", link);
+             return scratch.path() / "elsewhere" / "mine.json";
+         }},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        ScratchDir place;
+        const fs::path link = place.path() / "prefs.json";
+        const fs::path target = c.arrange(place, link);
+        Prefs::SetFile(link);
+        LogCapture log;
+        const int before = Prefs::GetInt("LevelProgress", 2);
+        EXPECT_EQ(before, 2);
+        Prefs::SetInt("LevelProgress", 5);
+
+        EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+        EXPECT_EQ(StoredProgress(target), 5);
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+        EXPECT_THAT(Temporaries(place.path()), ::testing::IsEmpty());
+        EXPECT_THAT(Temporaries(target.parent_path()), ::testing::IsEmpty());
+        Prefs::SetFile(link);
+        EXPECT_EQ(Prefs::GetInt("LevelProgress"), 5);
+    }
+}
+
+// A unix socket bound at `path` while it lives (the file it leaves stays after).
+class BoundSocket {
+  public:
+    explicit BoundSocket(const fs::path& path) : fd(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            ADD_FAILURE() << "cannot bind a socket at " << path;
+    }
+    ~BoundSocket() { ::close(fd); }
+
+  private:
+    int fd;
+};
+
+struct SpecialFileCase {
+    std::string label;
+    // Puts something other than a regular file at `file`; what it returns lives for the case.
+    std::function<std::shared_ptr<void>(const fs::path& file)> arrange;
+    // True: it takes the file's place only after the settings were read (a regular file before).
+    bool duringTheRun = false;
+};
+
+TEST_F(PrefsTest, APathThatIsNoRegularFileIsLeftAloneAndTheSettingsLastForTheRun) {
+    const std::vector<SpecialFileCase> cases = {
+        {"a socket", [](const fs::path& file) { return std::make_shared<BoundSocket>(file); }},
+        {"a named pipe",
+         [](const fs::path& file) -> std::shared_ptr<void> {
+             if (::mkfifo(file.c_str(), 0600) != 0) ADD_FAILURE() << "cannot make a pipe at " << file;
+             return nullptr;
+         }},
+        {"a folder",
+         [](const fs::path& file) {
+             fs::create_directories(file / "inside");
+             return nullptr;
+         }},
+        {"a link to a socket",
+         [](const fs::path& file) {
+             auto socket = std::make_shared<BoundSocket>(file.parent_path() / "socket");
+             fs::create_symlink("socket", file);
+             return socket;
+         }},
+        {"a socket that takes the file's place during the run",
+         [](const fs::path& file) {
+             fs::remove(file);
+             return std::make_shared<BoundSocket>(file);
+         },
+         true},
+    };
+    for (const SpecialFileCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove_all(file().parent_path());
+        fs::create_directories(file().parent_path());
+        std::shared_ptr<void> special;
+        if (c.duringTheRun) {
+            scratch.Write("sudsy/prefs.json", R"({"ints": {"LevelProgress": 3}})");
+        } else {
+            special = c.arrange(file());
+        }
+        Prefs::SetFile(file());
+        LogCapture log;
+        EXPECT_EQ(Prefs::GetInt("LevelProgress", 1), c.duringTheRun ? 3 : 1);
+        if (c.duringTheRun) special = c.arrange(file());
+        const auto before = Snapshot(scratch);
+
+        Prefs::SetInt("LevelProgress", 4);
+        Prefs::SetInt("LevelProgress", 5);
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_EQ(Prefs::GetInt("LevelProgress"), 5) << "kept in memory for this run";
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains("prefs: " + file().string() + " is not a regular file", LogLevel::Warning))
+            << (log.Lines().empty() ? "" : log.Lines().front().text);
+        EXPECT_TRUE(log.Contains("settings are kept for this run only", LogLevel::Warning));
+        EXPECT_EQ(Snapshot(scratch), before) << "nothing on disk is replaced or added";
+    }
+}
+
+TEST_F(PrefsTest, ASaveKeepsTheFilesMode) {
+    for (const fs::perms mode : {fs::perms(0644), fs::perms(0660), fs::perms(0400)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        scratch.Write("sudsy/prefs.json", R"({"ints": {"LevelProgress": 3}})");
+        fs::permissions(file(), mode);
+        Prefs::SetFile(file());
+        Prefs::SetInt("LevelProgress", 4);
+        EXPECT_EQ(StoredProgress(file()), 4);
+        EXPECT_EQ(static_cast<int>(fs::status(file()).permissions()), static_cast<int>(mode));
+    }
+    fs::remove(file());
+    Prefs::SetFile(file());
+    Prefs::SetInt("LevelProgress", 4);
+    EXPECT_EQ(static_cast<int>(fs::status(file()).permissions()), 0600) << "a new file is the player's alone";
+}
+
+TEST_F(PrefsTest, TheStartRemovesStaleTemporariesOfThisFileOnly) {
+    scratch.Write("sudsy/prefs.json", R"({"ints": {"LevelProgress": 3}})");
+    const std::vector<std::string> stale = {"prefs.json.tmp-a1B2c3", "prefs.json.tmp-ZZZZZZ"};
+    const std::vector<std::string> others = {
+        "prefs.json.tmp-", "prefs.json.tmp-abc",     "prefs.json.tmp-abcdefg", "other.json.tmp-a1B2c3",
+        "prefs.json.bak",  "xprefs.json.tmp-a1B2c3", "prefs.json.tmp-held01",
+    };
+    for (const auto& name : stale)
+        scratch.Write("sudsy/" + name, "{\"ints\": {\"LevelProgress\": 9}}\n");
+    for (const auto& name : others)
+        scratch.Write("sudsy/" + name, "kept");
+    fs::create_directories(file().parent_path() / "prefs.json.tmp-dir001");
+    fs::create_symlink("prefs.json", file().parent_path() / "prefs.json.tmp-link01");
+    // A temporary another running game is still writing holds a lock on it.
+    const int writing = ::open((file().parent_path() / "prefs.json.tmp-held01").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(writing, LOCK_EX), 0);
+
+    Prefs::SetFile(file());
+    EXPECT_EQ(Prefs::GetInt("LevelProgress"), 3);
+    ::close(writing);
+
+    for (const auto& name : stale)
+        EXPECT_EQ(scratch.Read("sudsy/" + name), "<missing>") << name;
+    for (const auto& name : others)
+        EXPECT_EQ(scratch.Read("sudsy/" + name), "kept") << name;
+    EXPECT_TRUE(fs::is_directory(file().parent_path() / "prefs.json.tmp-dir001"));
+    EXPECT_TRUE(fs::is_symlink(file().parent_path() / "prefs.json.tmp-link01"));
+    EXPECT_EQ(StoredProgress(file()), 3);
+}
+
+// A child process that saves one setting; the parent kills it somewhere along the way.
+TEST_F(PrefsTest, AWriterKilledAnywhereLeavesTheOldOrTheNewValueAndTheNextStartNoTemporary) {
+    using Clock = std::chrono::steady_clock;
+    Prefs::SetInt("LevelProgress", 0);
+    // How long one save takes here, so the kills spread over the whole of one.
+    std::vector<Clock::duration> saves;
+    for (int i = 0; i < 9; ++i) {
+        const auto start = Clock::now();
+        Prefs::SetInt("LevelProgress", 0);
+        saves.push_back(Clock::now() - start);
+    }
+    std::sort(saves.begin(), saves.end());
+    const auto span = saves[saves.size() / 2] * 3 / 2;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+
+    int value = 0, kills = 0, killedMidWrite = 0;
+    const auto giveUp = Clock::now() + std::chrono::seconds(30);  // a slow disk gets fewer kills
+    while (kills < 400 && Clock::now() < giveUp) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            ::close(ready[0]);
+            Prefs::SetFile(file());
+            const int read = Prefs::GetInt("LevelProgress");  // the writer's start
+            const char go = 1;
+            if (::write(ready[1], &go, 1) != 1) ::_exit(1);
+            Prefs::SetInt("LevelProgress", read + 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char go = 0;
+        ASSERT_EQ(::read(ready[0], &go, 1), 1);
+        ::close(ready[0]);
+        const auto killAt =
+            Clock::now() +
+            std::uniform_int_distribution<Clock::rep>(0, span.count())(random) * Clock::duration(1);
+        while (Clock::now() < killAt) {
+        }
+        ::kill(writer, SIGKILL);
+        ASSERT_EQ(::waitpid(writer, nullptr, 0), writer);
+        ++kills;
+
+        if (!Temporaries(file().parent_path()).empty()) ++killedMidWrite;
+        const int stored = StoredProgress(file());
+        ASSERT_TRUE(stored == value || stored == value + 1) << "kill " << kills << ": " << stored;
+        Prefs::SetFile(file());  // the next start
+        ASSERT_EQ(Prefs::GetInt("LevelProgress", -1), stored);
+        ASSERT_THAT(Temporaries(file().parent_path()), ::testing::IsEmpty()) << "kill " << kills;
+        value = stored;
+    }
+    EXPECT_GT(killedMidWrite, 0) << "no kill of " << kills << " landed inside a write";
 }
 
 }  // namespace
