@@ -66,7 +66,7 @@ void Autoplay::FindLevelObjects() {
             if (box->gameObject().CompareTag("Wall")) walls.push_back(&box->transform());
 }
 
-bool Autoplay::WallAhead(const PlayerController& pc) const {
+bool Autoplay::WallAhead(const PlayerController& pc, double frameSeconds) const {
     if (!pc.collider) return false;
     // Judge by the player, not the knife: the knife's own position swings with its recoil, and
     // lifting on that would flicker the finger. The volume can reach back by the recoil.
@@ -76,7 +76,7 @@ bool Autoplay::WallAhead(const PlayerController& pc) const {
     const float front = z + half;
     const float back = z - half - kRecoilReach;
     const float speed = pc.movement ? pc.movement->speed : 7.0f;
-    const float reach = speed * kLiftFrames / 60.0f + kLiftMargin;
+    const float reach = speed * kLiftFrames * static_cast<float>(frameSeconds) + kLiftMargin;
     for (const auto& wall : walls) {
         if (!wall || !wall->gameObject()->activeInHierarchy()) continue;
         const ZSpan w = SpanOf(*wall, glm::vec3(1.0f));
@@ -104,6 +104,9 @@ void Autoplay::TapButtonOn(const char* panelName) {
 }
 
 void Autoplay::Step(double hostTime) {
+    // The host's frame length: a slow host gives the bot fewer looks, so it lifts sooner.
+    const double frameSeconds = hostTime > lastHostTime ? hostTime - lastHostTime : 1.0 / 60.0;
+    lastHostTime = hostTime;
     if (tapPending) {
         tapPending = false;
         Press(false);
@@ -139,5 +142,5 @@ void Autoplay::Step(double hostTime) {
         Press(false);  // this release starts the fever; the next frame holds again
         return;
     }
-    Press(!WallAhead(*controller));
+    Press(!WallAhead(*controller, frameSeconds));
 }

@@ -29,7 +29,7 @@ class Autoplay {
   private:
     void Press(bool down);
     void TapButtonOn(const char* panelName);
-    bool WallAhead(const PlayerController& controller) const;
+    bool WallAhead(const PlayerController& controller, double frameSeconds) const;
     void FindLevelObjects();
 
     bool fingerDown = false;
@@ -39,6 +39,7 @@ class Autoplay {
     std::vector<engine::Ref<engine::Transform>> walls;
     std::string lastPanel;
     double panelSince = 0.0;
+    double lastHostTime = 0.0;
     bool tapPending = false;  // a button press waiting for its release next frame
     bool tapped = false;      // the end panel's button was pressed already
 };

@@ -115,7 +115,7 @@ const char* UsageText() {
            "\n"
            "commands:\n"
            "  (none)              open the game window\n"
-           "  play --headless     run the game without a window, with a fixed 1/60 s frame\n"
+           "  play --headless     run the game without a window, with a fixed frame (1/60 s unless --fps)\n"
            "  shot                play level N to game time T and write that frame as a PNG (no display "
            "needed)\n"
            "\n"
@@ -128,6 +128,7 @@ const char* UsageText() {
            "  --runs K            stop after K levels have ended (default 1)\n"
            "  --trace FILE        write one JSON line per event, report, panel and scene load ('-': stdout)\n"
            "  --seconds S         stop after S seconds of game time\n"
+           "  --fps N             frames per second of the headless clock (default 60)\n"
            "  --seed N            seed the random numbers (runs repeat exactly)\n"
            "  --prefs FILE        keep the settings in FILE instead of the user's data folder\n"
            "  --content DIR       read content from DIR instead of the built-in content folder\n"
@@ -211,6 +212,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             } else {
                 line.play.runs = static_cast<int>(n);
             }
+        } else if (arg == "--fps") {
+            const std::string* v = value(arg);
+            if (!v) return std::nullopt;
+            unsigned long long n = 0;
+            if (!ParseUnsigned(*v, n) || n < 1 || n > 1000) {
+                error = "--fps takes a whole number of frames per second from 1 to 1000 (got '" + *v + "')";
+                return std::nullopt;
+            }
+            line.play.fps = static_cast<int>(n);
         } else if (arg == "--seconds") {
             const std::string* v = value(arg);
             if (!v) return std::nullopt;

@@ -29,6 +29,8 @@ struct PlayOptions {
     int runs = 1;
     /// Trace file, "-" for standard output; empty: no trace.
     std::string trace;
+    /// Frames per second of the headless clock: each frame lasts 1/fps s of host time.
+    int fps = 60;
 };
 
 struct ShotOptions {

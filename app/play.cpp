@@ -86,7 +86,8 @@ int RunHeadlessPlay(const PlayOptions& options, nlohmann::ordered_json* summary)
         }
     }
 
-    engine::HeadlessHost host;
+    engine::HeadlessHost host(1.0f / static_cast<float>(options.fps));
+    host.SetSlicing(true);  // a slow --fps plays as a slow phone does
     if (!options.input.empty()) {
         std::string error;
         auto script = LoadInputScript(options.input, error);

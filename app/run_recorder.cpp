@@ -20,6 +20,14 @@ namespace {
 double Rounded(double seconds) {
     return std::round(seconds * 1000.0) / 1000.0;
 }
+
+// "Soap 3/Piece 017": the object's name under its ancestors' names.
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name;
+    for (const engine::Transform* up = object.transform().parent(); up != nullptr; up = up->parent())
+        path = up->gameObject()->name + "/" + path;
+    return path;
+}
 }  // namespace
 
 RunRecorder::RunRecorder(std::FILE* trace, Probes probes) : trace(trace), probes(std::move(probes)) {
@@ -87,7 +95,11 @@ void RunRecorder::OnSceneLoaded(int buildIndex, const std::string& name) {
 }
 
 void RunRecorder::OnEvent(int id) {
-    Line({{"kind", "event"}, {"name", LeanEventName(id)}});
+    Json line = {{"kind", "event"}, {"name", LeanEventName(id)}};
+    // A cut names its piece, so two runs can be compared piece by piece.
+    if (const engine::Component* sender = TweenExt::dispatchSender(); id == Sliced && sender != nullptr)
+        line["piece"] = PathOf(sender->gameObject());
+    Line(std::move(line));
     LevelRecord* level = Open();
     if (level == nullptr) return;
     switch (id) {

@@ -11,6 +11,7 @@
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
+#include "platform/time/frame_slices.h"
 #include "platform/tween/tween_engine.h"
 
 int PrepareSession(const PlayOptions& options, engine::AudioBackend audio) {
@@ -66,9 +67,15 @@ void GameSession::PointerUp() {
 }
 
 void GameSession::Step(float realDelta) {
-    gameWorld->Step(realDelta);
+    const engine::FrameSlices slices = engine::SliceFrame(realDelta);
+    for (int i = 0; i < slices.count; ++i) {
+        drawThisStep = i + 1 == slices.count;  // one picture per frame, of where it ends
+        gameWorld->Step(slices.length);
+    }
 }
 
 void GameSession::SetRenderer(std::function<void()> render) {
-    gameWorld->SetRenderer(std::move(render));
+    gameWorld->SetRenderer([this, render = std::move(render)] {
+        if (drawThisStep && render) render();
+    });
 }

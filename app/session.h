@@ -47,7 +47,8 @@ class GameSession {
     void PointerDown();
     void PointerUp();
 
-    /// Runs one frame of `realDelta` seconds; the renderer (if set) draws inside it.
+    /// Runs one frame of `realDelta` seconds, as several world steps when it is long
+    /// (SliceFrame); the renderer (if set) draws once, inside the last.
     void Step(float realDelta);
     /// Draws the frame as its render phase; called once per Step, after LateUpdate.
     void SetRenderer(std::function<void()> render);
@@ -56,4 +57,5 @@ class GameSession {
 
   private:
     std::unique_ptr<engine::World> gameWorld;
+    bool drawThisStep = true;
 };

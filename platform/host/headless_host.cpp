@@ -6,6 +6,7 @@
 
 #include "platform/base/errors.h"
 #include "platform/input/input.h"
+#include "platform/time/frame_slices.h"
 
 namespace engine {
 
@@ -54,7 +55,9 @@ void HeadlessHost::RunFrame() {
         else
             InputFeed::PointerUp();
     }
-    gameWorld.Step(delta);
+    const FrameSlices slices = slicing ? SliceFrame(delta) : FrameSlices{1, delta};
+    for (int i = 0; i < slices.count; ++i)
+        gameWorld.Step(slices.length);
     ++frames;
 }
 

@@ -3,6 +3,9 @@
 // It owns the World, so it exists once at a time. Its clock is host time: frame k (from 1)
 // ends at k × frameDelta seconds whatever the time scale, which keeps runs repeatable for a
 // given script, seed and delta. It does not pace itself: Time::targetFrameRate is ignored.
+// A frame is one world step, unless SetSlicing(true) asks for what the window and the page do:
+// a frame longer than a sixtieth of a second or so runs as several (SliceFrame), so that a
+// slow frame rate here plays as it does on a slow phone.
 #pragma once
 
 #include <functional>
@@ -26,7 +29,7 @@ struct PointerEvent {
 
 class HeadlessHost {
   public:
-    /// Creates the world; `frameDelta` is the real seconds each frame reports.
+    /// Creates the world; `frameDelta` is the real seconds each frame lasts.
     explicit HeadlessHost(float frameDelta = 1.0f / 60.0f);
 
     World& world() { return gameWorld; }
@@ -34,6 +37,9 @@ class HeadlessHost {
     /// Host seconds run so far.
     double hostTime() const { return frames * static_cast<double>(delta); }
     int framesRun() const { return frames; }
+
+    /// Runs long frames as several world steps from now on (see the file comment).
+    void SetSlicing(bool on) { slicing = on; }
 
     /// Replaces the pointer script; events are taken in time order (ties in the given order).
     void SetPointerScript(std::vector<PointerEvent> events);
@@ -51,6 +57,7 @@ class HeadlessHost {
     World gameWorld;
     float delta;
     int frames = 0;
+    bool slicing = false;
     std::vector<PointerEvent> script;
     size_t nextEvent = 0;
 };

@@ -21,13 +21,15 @@ TEST(CommandLineTest, ReadsThePlayOptions) {
     EXPECT_EQ(line->play.prefs, "p.json");
     EXPECT_EQ(line->play.content, "dir");
     const auto more = Parse({"play", "--headless", "--level", "3", "--flow", "templates", "--autoplay",
-                             "--runs", "8", "--trace", "-"});
+                             "--runs", "8", "--trace", "-", "--fps", "15"});
     ASSERT_TRUE(more);
     EXPECT_EQ(more->play.level, 3);
     EXPECT_EQ(more->play.flow, "templates");
     EXPECT_TRUE(more->play.autoplay);
     EXPECT_EQ(more->play.runs, 8);
     EXPECT_EQ(more->play.trace, "-");
+    EXPECT_EQ(more->play.fps, 15);
+    EXPECT_EQ(line->play.fps, 60);
     EXPECT_EQ(Parse({})->command, CommandLine::Command::Window);
     EXPECT_EQ(Parse({"--version"})->command, CommandLine::Command::Version);
     EXPECT_EQ(Parse({"play", "--help"})->command, CommandLine::Command::Help);
@@ -68,6 +70,10 @@ TEST(CommandLineTest, MistakesSayHowToFixThem) {
         {{"play"}, "add --headless"},
         {{"play", "--headless", "--flow", "other"}, "--flow takes 'scenes' or 'templates'"},
         {{"play", "--headless", "--runs", "0"}, "--runs takes a whole number from 1"},
+        {{"play", "--headless", "--fps", "0"},
+         "--fps takes a whole number of frames per second from 1 to 1000"},
+        {{"play", "--headless", "--fps", "2.5"}, "--fps takes a whole number"},
+        {{"play", "--headless", "--fps", "1001"}, "--fps takes a whole number"},
         {{"play", "--headless", "--autoplay", "--input", "x"}, "give one of them"},
         {{"play", "--headless", "--level", "2", "--scene", "x"}, "give one of them"},
         {{"shot", "--level", "1"}, "needs --out"},

@@ -1,5 +1,6 @@
 #include "platform/host/headless_host.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,32 @@ TEST_F(HeadlessHostTest, RunUntilStopsWhenTheConditionHolds) {
     EXPECT_EQ(host.framesRun(), 4);
     EXPECT_FALSE(host.RunUntil([] { return false; }, 3));
     EXPECT_EQ(host.framesRun(), 7);
+}
+
+// Each Update's frame number, delta and whether the pointer is held.
+struct StepLog : Behaviour {
+    std::vector<std::string> lines;
+    void Update() override {
+        char line[64];
+        std::snprintf(line, sizeof line, "%d:%.3f%s%s", Time::frameCount(), Time::deltaTime(),
+                      Input::GetMouseButtonDown(0) ? " down" : "", Input::GetMouseButton(0) ? " held" : "");
+        lines.push_back(line);
+    }
+};
+
+TEST_F(HeadlessHostTest, SlicingRunsALongFrameAsEqualStepsWithItsPressInTheFirst) {
+    auto& log = CreateGameObject().AddComponent<StepLog>();
+    host.SetSlicing(true);
+    host.SetPointerScript({{0.05, true, std::nullopt}});
+    host.RunFrames(2);
+    // Each 0.1 s frame is five world steps of 0.02 s; the press is an edge in the first only.
+    std::vector<std::string> expected = {"1:0.020 down held"};
+    for (int step = 2; step <= 10; ++step)
+        expected.push_back(std::to_string(step) + ":0.020 held");
+    EXPECT_EQ(log.lines, expected);
+    EXPECT_EQ(host.framesRun(), 2);
+    EXPECT_NEAR(host.hostTime(), 0.2, 1e-6);
+    EXPECT_NEAR(Time::time(), 0.2f, 1e-5f);
 }
 
 TEST(HeadlessHostSetupTest, RefusesANonPositiveFrameDelta) {
