@@ -17,6 +17,7 @@ void RegisterMotionComponents();
 void RegisterPathComponents();
 void RegisterSteeringComponents();
 void RegisterToolComponents();
+void RegisterLevelComponents();
 
 using engine::ComponentRegistry;
 
@@ -42,4 +43,5 @@ void RegisterGameComponents() {
     RegisterPathComponents();
     RegisterSteeringComponents();
     RegisterToolComponents();
+    RegisterLevelComponents();
 }

@@ -34,6 +34,10 @@ void PositiveFeedback::Start() {
     TweenExt::Add(this, AllSlice, [self] {
         if (self) self->OnAllSlice();
     });
+    for (const LeanEvent end : {LevelFail, LevelComplete})
+        TweenExt::Add(this, end, [self] {
+            if (self) self->OnRunEnd();
+        });
 }
 
 void PositiveFeedback::OnFirstSlice() {
@@ -46,4 +50,8 @@ void PositiveFeedback::OnAllSlice() {
     rankLabel->transform().SetPosition(playerTF->position());
     rankLabel->Show();
     Shown("label");
+}
+
+void PositiveFeedback::OnRunEnd() {
+    rankLabel->Hide();
 }

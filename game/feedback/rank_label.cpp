@@ -28,3 +28,9 @@ void RankLabel::Show() {
         TweenExt::MoveLocalByY(&text.gameObject(), kRiseBy, kRiseSeconds).setEase(engine::Ease::OutCubic),
         moveYTween);
 }
+
+void RankLabel::Hide() {
+    alphaTween.Cancel();
+    moveYTween.Cancel();
+    textMesh->color.a = 0.0f;
+}

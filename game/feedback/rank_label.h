@@ -2,7 +2,7 @@
 //
 // Show fades the text in from transparent (0.2 s, linear) while it rises 2 units from its
 // recorded local position (0.2 s, ease-out-cubic). It then stays shown until the next Show
-// replays it; nothing hides it.
+// replays it, or until Hide clears it (the end of a run, so no word hangs over the end panels).
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -26,6 +26,8 @@ class RankLabel : public engine::Behaviour {
 
     /// Snaps the text to transparent at startPos and replays the fade-in and the rise.
     void Show();
+    /// Stops the fade and the rise and leaves the text transparent.
+    void Hide();
 
     void Start() override;
 };

@@ -47,7 +47,9 @@ void RegisterShapeComponents() {
         .Field("text", &TextMesh::text)
         .Field("color", &TextMesh::color)
         .Field("font", &TextMesh::font)
-        .Field("fontSize", &TextMesh::fontSize);
+        .Field("fontSize", &TextMesh::fontSize)
+        .Field("outlineWidth", &TextMesh::outlineWidth)
+        .Field("outlineColor", &TextMesh::outlineColor);
 }
 
 }  // namespace engine::detail

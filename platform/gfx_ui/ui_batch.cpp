@@ -150,9 +150,13 @@ void UiBatch::AddGraphic(const Graphic& graphic, const FontAtlas& font) {
 void UiBatch::AddTextMesh(const TextMesh& label, const FontAtlas& font) {
     if (label.text.empty() || label.color.a <= 0.0f) return;
     glyphScratch.clear();
-    font.Layout(label.text, FaceFor(label.font, false), label.fontSize, 1.0f, glm::vec2(0.0f),
-                glm::vec2(0.0f), TextAnchor{}, glyphScratch);
-    AddGlyphs(glyphScratch, label.transform().localToWorldMatrix(), label.color, true);
+    const FontFace face = FaceFor(label.font, false);
+    font.Layout(label.text, face, label.fontSize, 1.0f, glm::vec2(0.0f), glm::vec2(0.0f), TextAnchor{},
+                glyphScratch);
+    const float width = std::clamp(label.outlineWidth, 0.0f, 0.2f * label.fontSize);
+    const float outline = std::min(width * font.DistanceValuePerUnit(face, label.fontSize), 0.45f);
+    AddGlyphs(glyphScratch, label.transform().localToWorldMatrix(), label.color, true, outline,
+              label.outlineColor);
 }
 
 void UiBatch::AddGlyphs(const std::vector<GlyphQuad>& glyphs, const glm::mat4& toScreen, glm::vec4 color,

@@ -409,5 +409,34 @@ TEST_F(UiRendererTest, WorldTextIsDrawnWhereTheCameraSeesItsObjectAndHidesBehind
     EXPECT_EQ(CountDrawn({{0, 0}, {kWidth, kHeight}}), 0);
 }
 
+TEST_F(UiRendererTest, AWorldTextOutlineBordersTheGlyphsInItsColour) {
+    GameObject& labelObject = world.Create("Label");
+    auto& label = labelObject.AddComponent<TextMesh>();
+    label.text = "I";
+    label.fontSize = 2.4f;  // 81 pixels a line on a camera 8 units wide: a stem about 11 pixels wide
+    label.color = {0, 0, 1, 1};
+    label.outlineWidth = 0.12f;  // 4 pixels
+    label.outlineColor = {1, 0, 0, 1};
+    const glm::mat4 viewProjection = glm::ortho(-4.0f, 4.0f, -7.111f, 7.111f, -10.0f, 10.0f);
+    auto draw = [&] {
+        gl.Clear(0, 0, 0, 0);
+        renderer.DrawWorldText(viewProjection);
+        pixels = gl.ReadPixels();
+    };
+    draw();
+    const int y = kHeight / 2;
+    int edge = -1;  // the stem's last blue column on the middle row
+    for (int x = 0; x < kWidth; ++x)
+        if (At(x, y)[2] > 200) edge = x;
+    ASSERT_GT(edge, 0);
+    EXPECT_GT(At(edge + 2, y)[0], 200);  // the border
+    EXPECT_EQ(At(edge + 2, y)[2], 0);
+    EXPECT_FALSE(Drawn(edge + 7, y));  // past it
+
+    label.outlineWidth = 0;
+    draw();
+    EXPECT_FALSE(Drawn(edge + 2, y));
+}
+
 }  // namespace
 }  // namespace engine

@@ -170,13 +170,15 @@ TEST_P(FinishedLevelTest, TheRingFlashesAheadOfThePlayerAndTheLabelRisesAtIt) {
     const engine::TextMesh& text = *feedback->rankLabel->textMesh;
     EXPECT_EQ(text.color.a, 1.0f);
     const glm::vec3 label = text.transform().position();
-    // The label's object is left where the player was at the last cut; the text sits at its own
-    // place inside it, raised by 2.
-    EXPECT_EQ(feedback->rankLabel->transform().position(), atLast);
+    // The label was put at the player at the last cut and rides on with it, so it keeps its place
+    // on screen; the text sits at its own place inside it, raised by 2.
+    const glm::vec3 now = player->transform().position();
+    EXPECT_GT(now.z, atLast.z + 1.0f);
+    EXPECT_EQ(feedback->rankLabel->transform().position(), now);
     const glm::vec3 startPos = feedback->rankLabel->startPos;
-    EXPECT_NEAR(label.x, atLast.x + startPos.x, 1e-4f);
-    EXPECT_NEAR(label.z, atLast.z + startPos.z, 1e-4f);
-    EXPECT_NEAR(label.y, atLast.y + startPos.y + 2.0f, 1e-4f);
+    EXPECT_NEAR(label.x, now.x + startPos.x, 1e-4f);
+    EXPECT_NEAR(label.z, now.z + startPos.z, 1e-4f);
+    EXPECT_NEAR(label.y, now.y + startPos.y + 2.0f, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFlows, FinishedLevelTest,

@@ -83,6 +83,20 @@ TEST_F(PositiveFeedbackTest, OtherEventsAndAFeedbackNotYetStartedDoNothing) {
     EXPECT_FALSE(late.blip);
 }
 
+TEST_F(PositiveFeedbackTest, TheEndOfARunClearsTheLabelEvenMidRise) {
+    // A wall hit just after a block's last cut, and a finish: no word is left over the end panel.
+    for (const LeanEvent end : {LevelFail, LevelComplete}) {
+        SCOPED_TRACE(LeanEventName(end));
+        TweenExt::dispatch(nullptr, AllSlice);
+        world.Step();  // part way through the fade and the rise
+        ASSERT_GT(text.color.a, 0.0f);
+        TweenExt::dispatch(nullptr, end);
+        EXPECT_EQ(text.color.a, 0.0f);
+        world.StepSeconds(1.0);  // no tween was left to bring it back
+        EXPECT_EQ(text.color.a, 0.0f);
+    }
+}
+
 TEST_F(PositiveFeedbackTest, AFeedbackDestroyedOnALivingObjectNoLongerReacts) {
     engine::DestroyImmediate(feedback);
     TweenExt::dispatch(nullptr, FirstSlice);

@@ -1,0 +1,15 @@
+#include "game/feedback/end_view.h"
+
+#include "core/tween_ext.h"
+#include "game/feedback/camera_manager.h"
+#include "platform/scene/transform.h"
+
+void EndView::Awake() {
+    TweenExt::Add(this, LevelComplete, [self = engine::Ref<EndView>(this)] {
+        if (self) self->Frame();
+    });
+}
+
+void EndView::Frame() {
+    if (CameraManager::instance) CameraManager::SmoothLookAt(transform().position() + offset, time);
+}
