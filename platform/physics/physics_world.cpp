@@ -180,6 +180,12 @@ void VisitAll(const std::vector<T*>& items, Visit&& visit) {
     }
 }
 
+// What a body's settings make it for Bullet.
+BodyKind KindOf(const Rigidbody& body) {
+    if (body.isKinematic) return BodyKind::Kinematic;
+    return HasAll(body.constraints, RigidbodyConstraints::FreezeAll) ? BodyKind::Parked : BodyKind::Dynamic;
+}
+
 int Depth(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.parent(); p != nullptr; p = p->parent())
@@ -293,12 +299,13 @@ void PhysicsWorld::Register(Rigidbody& body) {
     b.placedVersion = 0;
     b.writePending = false;
     b.order = ++bodiesSwitchedOn;
+    SetState(body, BodyState::Waiting);
     if (b.movePosition || b.moveRotation) ListPending(body);  // moved while it was off
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
     RigidbodyBinding& b = *body.binding;
-    RemoveFromWorld(body);
+    SetState(body, BodyState::Off);
     for (Collider* c : b.colliders)
         Unbuild(*c);  // they stand alone, or join another body, at the next sync
     b.colliders.clear();
@@ -306,9 +313,8 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     b.movePosition.reset();
     b.moveRotation.reset();
     b.writePending = false;
-    if (b.ticking) std::erase(ticking, &body);
     if (b.listedPending) std::erase(pending, &body);
-    b.ticking = b.listedPending = false;
+    b.listedPending = false;
     std::erase(bodies, &body);
 }
 
@@ -362,7 +368,7 @@ void PhysicsWorld::Sync() {
     const Rules settings = Rules::Now();
     VisitAll(bodies, [this, &settings](Rigidbody& body) {
         const RigidbodyBinding& b = *body.binding;
-        if (!AsApplied(body, settings) || b.shapeDirty || !b.inWorld) SyncBody(body, settings);
+        if (!AsApplied(body, settings) || b.shapeDirty || !b.InWorld()) SyncBody(body, settings);
         // At once, while the body is at hand: placing one body touches no other.
         if (b.movePosition || b.moveRotation ||
             b.placedVersion != body.gameObject().transform().worldVersion(pass))
@@ -480,7 +486,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body, const Rules& rules) {
         b.shapeDirty = false;
         UpdateMass(body);
     }
-    if (!b.inWorld) AddToWorld(body);
+    if (!b.InWorld()) AddToWorld(body);
 }
 
 void PhysicsWorld::PlaceCollider(Collider& collider) {
@@ -505,12 +511,12 @@ void PhysicsWorld::PlaceBody(Rigidbody& body) {
     if (!moving && b.placedVersion == version) return;  // as it was when Bullet last matched it
     const Pose now{t.position(), t.rotation()};
     const Pose current = Pose::Of(b.body->getWorldTransform());
-    if (b.kinematic) {
+    if (b.Kinematic()) {
         // Where the transform (or a pending move) says; Bullet works out the velocity from the change.
         const Pose target{b.movePosition.value_or(now.position), b.moveRotation.value_or(now.rotation)};
         if (target != current) {
             b.body->setWorldTransform(target.ToBullet());
-            if (b.inWorld) bullet->updateSingleAabb(b.body.get());
+            if (b.InWorld()) bullet->updateSingleAabb(b.body.get());
         }
     } else if (moving) {
         const Pose target{b.movePosition.value_or(current.position),
@@ -530,11 +536,11 @@ void PhysicsWorld::Teleport(Rigidbody& body, const Pose& pose) {
     rb.setWorldTransform(pose.ToBullet());
     rb.setInterpolationWorldTransform(rb.getWorldTransform());
     Wake(body);
-    if (b.inWorld) {
+    if (b.InWorld()) {
         bullet->updateSingleAabb(&rb);
         // A body that moves wakes the bodies its bounds meet where it is now (they share an island with
         // it in the next step); a parked body is in no island, so it wakes them itself.
-        if (b.parked) WakeNeighbours(*bullet, rb);
+        if (b.Parked()) WakeNeighbours(*bullet, rb);
     }
     b.writePending = true;
     ListPending(body);
@@ -545,29 +551,51 @@ void PhysicsWorld::AddToWorld(Rigidbody& body) {
     PlaceBody(body);
     b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
     b.body->setUserIndex(b.layer);
-    bullet->addRigidBody(b.body.get(), -1, -1);  // asleep for Bullet when it is parked
-    b.inWorld = true;
-    if (b.kinematic)
-        b.body->forceActivationState(DISABLE_DEACTIVATION);
-    else
-        Wake(body);
-    if (!b.kinematic && !b.parked) {
-        moving.push_back(&body);
-        b.listedMoving = true;
-    }
+    SetState(body, b.Kinematic() ? BodyState::Kinematic : b.Parked() ? BodyState::Parked : BodyState::Moving);
 }
 
 void PhysicsWorld::RemoveFromWorld(Rigidbody& body) {
+    if (body.binding->InWorld()) SetState(body, BodyState::Waiting);
+}
+
+void PhysicsWorld::SetState(Rigidbody& body, BodyState to) {
     RigidbodyBinding& b = *body.binding;
-    if (!b.inWorld) return;
-    WakeNeighbours(*bullet, *b.body);
-    bullet->removeRigidBody(b.body.get());
-    b.inWorld = false;
-    if (b.listedMoving) {
+    const BodyState from = b.state;
+    if (from == to) return;
+    // Out of what the old state put it in.
+    if (b.InWorld()) {
+        WakeNeighbours(*bullet, *b.body);
+        bullet->removeRigidBody(b.body.get());
+    }
+    if (from == BodyState::Moving) {
         // Swapped out: the list keeps no order.
         *std::find(moving.begin(), moving.end(), &body) = moving.back();
         moving.pop_back();
-        b.listedMoving = false;
+    }
+    if (from == BodyState::Parked && b.ticking) {
+        *std::find(ticking.begin(), ticking.end(), &body) = ticking.back();
+        ticking.pop_back();
+        b.ticking = false;
+    }
+    b.state = to;
+    // Into what the new one asks for.
+    switch (to) {
+        case BodyState::Off:
+        case BodyState::Waiting:
+            break;
+        case BodyState::Moving:
+            bullet->addRigidBody(b.body.get(), -1, -1);
+            moving.push_back(&body);
+            Wake(body);
+            break;
+        case BodyState::Kinematic:
+            bullet->addRigidBody(b.body.get(), -1, -1);
+            b.body->forceActivationState(DISABLE_DEACTIVATION);
+            break;
+        case BodyState::Parked:
+            bullet->addRigidBody(b.body.get(), -1, -1);  // asleep for Bullet: it is static
+            Wake(body);
+            break;
     }
 }
 
@@ -592,10 +620,8 @@ void PhysicsWorld::ApplySettings(Rigidbody& body) {
 
 bool PhysicsWorld::AsApplied(const Rigidbody& body, const Rules& now) {
     const RigidbodyBinding& b = *body.binding;
-    const bool parked = !body.isKinematic && HasAll(body.constraints, RigidbodyConstraints::FreezeAll);
     const glm::vec3 gravity = body.useGravity && !body.isKinematic ? now.gravity : glm::vec3(0.0f);
-    return b.settingsApplied && b.kinematic == body.isKinematic && b.parked == parked &&
-           b.layer == body.gameObject().layer && b.rules == now.version &&
+    return b.kind == KindOf(body) && b.layer == body.gameObject().layer && b.rules == now.version &&
            b.mass == std::max(body.mass, 1e-7f) && b.constraints == body.constraints && b.gravitySet &&
            SameBits(b.gravity, gravity);
 }
@@ -607,12 +633,11 @@ void PhysicsWorld::ApplySettings(Rigidbody& body, const Rules& now) {
     const float mass = std::max(body.mass, 1e-7f);
     const int layer = body.gameObject().layer;
     const uint32_t rules = now.version;
-    const bool parked = !body.isKinematic && HasAll(body.constraints, RigidbodyConstraints::FreezeAll);
+    const BodyKind kind = KindOf(body);
     const bool gravityOn = body.useGravity && !body.isKinematic;
-    const bool first = !b.settingsApplied;
-    b.settingsApplied = true;
+    const bool first = b.kind == BodyKind::Unset;
 
-    const bool kindChanged = first || b.kinematic != body.isKinematic || b.parked != parked;
+    const bool kindChanged = b.kind != kind;
     if (kindChanged || b.layer != layer || b.rules != rules) {
         // Bullet files bodies by kind and layer when they are added: take it out, the next sync puts it back.
         if (b.world) b.world->RemoveFromWorld(body);
@@ -620,23 +645,23 @@ void PhysicsWorld::ApplySettings(Rigidbody& body, const Rules& now) {
         b.rules = rules;
         if (kindChanged) {
             // A parked body's sleep is kept apart from Bullet's; it carries over either way.
-            if (parked && !b.parked) {
+            const bool parked = kind == BodyKind::Parked;
+            if (parked && !b.Parked()) {
                 b.parkedState =
                     rb.getActivationState() == DISABLE_DEACTIVATION ? ACTIVE_TAG : rb.getActivationState();
                 b.parkedTime = rb.getDeactivationTime();
                 // It stands still from now on (a kinematic body leaves the velocity of its last move).
                 rb.setLinearVelocity(btVector3(0, 0, 0));
                 rb.setAngularVelocity(btVector3(0, 0, 0));
-            } else if (!parked && b.parked) {
+            } else if (!parked && b.Parked()) {
                 rb.forceActivationState(b.parkedState);
                 rb.setDeactivationTime(b.parkedTime);
             }
-            b.kinematic = body.isKinematic;
-            b.parked = parked;
+            b.kind = kind;
             int flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
-            if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+            if (b.Kinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
             rb.setCollisionFlags(flags);
-            if (!b.kinematic && rb.getActivationState() == DISABLE_DEACTIVATION)
+            if (!b.Kinematic() && rb.getActivationState() == DISABLE_DEACTIVATION)
                 rb.forceActivationState(ACTIVE_TAG);
             b.mass = mass;
             UpdateMass(body);
@@ -674,13 +699,13 @@ void PhysicsWorld::ApplySettings(Rigidbody& body, const Rules& now) {
 
 void PhysicsWorld::Wake(Rigidbody& body) {
     RigidbodyBinding& b = *body.binding;
-    if (!b.parked) {
+    if (!b.Parked()) {
         b.body->activate(true);
         return;
     }
     b.parkedState = ACTIVE_TAG;
     b.parkedTime = 0.0f;
-    if (b.inWorld && b.world && !b.ticking) {
+    if (b.state == BodyState::Parked && !b.ticking) {
         b.ticking = true;
         b.world->ticking.push_back(&body);
     }
@@ -700,7 +725,7 @@ void PhysicsWorld::ListPending(Rigidbody& body) {
 void PhysicsWorld::UpdateMass(Rigidbody& body) {
     RigidbodyBinding& b = *body.binding;
     btRigidBody& rb = *b.body;
-    if (b.kinematic) {
+    if (b.Kinematic()) {
         rb.setMassProps(0.0f, btVector3(0, 0, 0));
         // Zero mass marks a body static; kinematic bodies must stay movable.
         rb.setCollisionFlags(rb.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
@@ -719,7 +744,7 @@ void PhysicsWorld::UpdateMass(Rigidbody& body) {
         rb.setFlags(bodyFlags);
         // A parked body keeps its mass, so that what hits it gets the answer a frozen body gives, and is
         // static for Bullet all the same (setMassProps clears the flag for a non-zero mass).
-        if (b.parked) rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+        if (b.Parked()) rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
     }
     rb.updateInertiaTensor();
     // Bullet keeps gravity as a force: give it again for the new mass.
@@ -758,7 +783,7 @@ void PhysicsWorld::TickParked(float dt) {
     size_t kept = 0;
     for (Rigidbody* body : ticking) {
         RigidbodyBinding& b = *body->binding;
-        if (b.parked && b.inWorld) {
+        if (b.state == BodyState::Parked) {
             if (b.parkedState == WANTS_DEACTIVATION) {
                 b.parkedState = ISLAND_SLEEPING;
             } else if (b.parkedState == ACTIVE_TAG && sleeps) {
@@ -783,7 +808,7 @@ void PhysicsWorld::WriteBack() {
         if (!body->binding->listedPending && body->binding->body->isActive())
             writeOrder.push_back({Depth(body->transform()), body->binding->order, body});
     for (Rigidbody* body : pending)
-        if (body->binding->inWorld)
+        if (body->binding->InWorld())
             writeOrder.push_back({Depth(body->transform()), body->binding->order, body});
     // Parents first: a parent's write moves its children, which then write their own pose over it.
     std::sort(writeOrder.begin(), writeOrder.end(), [](const Write& x, const Write& y) {
@@ -804,12 +829,12 @@ void PhysicsWorld::WriteBack() {
         Transform& t = body->transform();
         b.writePending = false;
         const bool moved = b.movePosition || b.moveRotation;
-        if (b.kinematic) {
+        if (b.Kinematic()) {
             if (b.movePosition) t.SetPosition(*b.movePosition);
             if (b.moveRotation) t.SetRotation(*b.moveRotation);
         } else {
             // Bullet's bounds are from before the step; the trigger tests below need them where it ended.
-            if (!b.parked && b.body->isActive()) {
+            if (!b.Parked() && b.body->isActive()) {
                 bullet->updateSingleAabb(b.body.get());
                 b.body->setUserIndex2(kBoundsFresh);  // the next step need not work them out again
             }

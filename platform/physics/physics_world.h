@@ -143,14 +143,31 @@ struct ColliderBinding {
     std::unique_ptr<TouchMemo> memo;  // made for triggers only
 };
 
+/// Where a body stands with Bullet. Every change of it goes through PhysicsWorld::SetState, which keeps
+/// Bullet and the world's lists in line with it.
+enum class BodyState : uint8_t {
+    Off,        ///< switched off, or never on: not in Bullet, in none of the world's lists
+    Waiting,    ///< switched on, out of the Bullet world until the next sync builds and adds it
+    Moving,     ///< dynamic, in the Bullet world and in `moving` (what drag and the write-back walk)
+    Kinematic,  ///< in the Bullet world, kept awake and moved by its transform and its pending moves
+    Parked,     ///< frozen on every axis: a static object in Bullet (see the file comment)
+};
+
+/// What Bullet has been told a body is; its settings decide it, and it holds while the body waits
+/// out of the world too. A body in the world is in the state of its kind.
+enum class BodyKind : uint8_t {
+    Unset,  ///< no settings given yet
+    Dynamic,
+    Kinematic,
+    Parked,
+};
+
 struct RigidbodyBinding {
     // What every sync reads, first and together.
-    bool settingsApplied = false;
-    bool inWorld = false;
+    BodyState state = BodyState::Off;
     bool shapeDirty = true;
     // The settings as Bullet has them.
-    bool kinematic = false;
-    bool parked = false;  // frozen on every axis: a static object in Bullet (see the file comment)
+    BodyKind kind = BodyKind::Unset;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
     int layer = 0;
     uint32_t rules = 0;
@@ -180,11 +197,13 @@ struct RigidbodyBinding {
     std::optional<btTransform> lastWrite;
     // Placed by a teleport since the last write-back, which must then look at it.
     bool writePending = false;
-    // In the world's lists: `moving` (in the Bullet world, dynamic, not parked) and `pending` (a
-    // teleport or a move waits for the write-back).
-    bool listedMoving = false;
+    // In the world's list `pending`: a teleport or a move waits for the write-back.
     bool listedPending = false;
     uint64_t order = 0;  // when it was switched on: the world's order of bodies
+
+    bool InWorld() const { return state >= BodyState::Moving; }
+    bool Parked() const { return kind == BodyKind::Parked; }
+    bool Kinematic() const { return kind == BodyKind::Kinematic; }
 };
 
 class PhysicsWorld {
@@ -276,7 +295,12 @@ class PhysicsWorld {
     void PlaceBody(Rigidbody& body);
     void Teleport(Rigidbody& body, const Pose& pose);
     void Detach(Collider& collider);
+    // The one way a body's state changes: takes it out of what the old state put it in (the Bullet
+    // world, the world's lists) and into what the new one asks for.
+    void SetState(Rigidbody& body, BodyState to);
+    // Puts a waiting body into the Bullet world as its kind, placed first.
     void AddToWorld(Rigidbody& body);
+    // Takes a body out of the Bullet world (it waits for the next sync); nothing for one outside.
     void RemoveFromWorld(Rigidbody& body);
     void ResetShape(Rigidbody& body);
     void ApplyDrag(float dt);

@@ -132,7 +132,7 @@ void Rigidbody::Sleep() {
     if (rb.getActivationState() == DISABLE_DEACTIVATION) return;  // kinematic bodies stay awake
     rb.setLinearVelocity(btVector3(0, 0, 0));
     rb.setAngularVelocity(btVector3(0, 0, 0));
-    if (binding->parked)
+    if (binding->Parked())
         binding->parkedState = ISLAND_SLEEPING;  // its sleep is kept apart from Bullet's
     else
         rb.setActivationState(ISLAND_SLEEPING);
@@ -143,7 +143,7 @@ void Rigidbody::WakeUp() {
 }
 
 bool Rigidbody::IsSleeping() const {
-    const int state = binding->parked ? binding->parkedState : binding->body->getActivationState();
+    const int state = binding->Parked() ? binding->parkedState : binding->body->getActivationState();
     return state == ISLAND_SLEEPING;
 }
 
