@@ -11,7 +11,6 @@
 #include "app/session.h"
 #include "core/event_bus.h"
 #include "game/flow/score_manager.h"
-#include "game/game_components.h"
 #include "game/gui/card_ui.h"
 #include "game/gui/distance_progress.h"
 #include "game/gui/ui_manager.h"
@@ -19,15 +18,14 @@
 #include "platform/audio/audio_device.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/content/asset_library.h"
 #include "platform/content/content_error.h"
 #include "platform/content/content_root.h"
-#include "platform/content/engine_components.h"
 #include "platform/content/json_file.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/scene_manager.h"
 #include "platform/host/headless_host.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/asset_library.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/ui/text.h"
@@ -63,11 +61,6 @@ struct TraceFile {
 };
 
 }  // namespace
-
-void RegisterBuiltInComponents() {
-    engine::RegisterEngineComponents();
-    RegisterGameComponents();
-}
 
 int RunHeadlessPlay(const PlayOptions& options, nlohmann::ordered_json* summary) {
     // No sound card here: the silent device times and records what would have sounded.

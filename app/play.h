@@ -8,6 +8,3 @@
 /// Runs a headless play; returns the process exit code (0 on success, 1 for content that was refused,
 /// 2 for unusable options). The summary goes to `summary` when given, else to standard output.
 int RunHeadlessPlay(const PlayOptions& options, nlohmann::ordered_json* summary = nullptr);
-
-/// Registers every component type the built-in content may name; safe to call more than once.
-void RegisterBuiltInComponents();

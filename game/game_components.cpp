@@ -1,47 +1,22 @@
 #include "game/game_components.h"
 
-#include "game/flow/game_launcher.h"
-#include "game/flow/level_loader.h"
-#include "game/flow/level_manager.h"
-#include "platform/content/component_registry.h"
-#include "platform/ui/method_registry.h"
-
-// Each group of components registers itself in a file of its own.
-void RegisterRunComponents();
-void RegisterScreenComponents();
-void RegisterFeedbackComponents();
-void RegisterCardComponents();
-void RegisterSoundComponents();
-void RegisterOverlayComponents();
-void RegisterMotionComponents();
-void RegisterPathComponents();
-void RegisterSteeringComponents();
-void RegisterToolComponents();
-void RegisterLevelComponents();
-
-using engine::ComponentRegistry;
+#include "game/feedback/feedback_components.h"
+#include "game/flow/flow_components.h"
+#include "game/gui/gui_components.h"
+#include "game/knife/knife_components.h"
+#include "game/soap/soap_components.h"
+#include "game/sound/sound_components.h"
+#include "harvo_runtime/harvo_runtime_components.h"
 
 void RegisterGameComponents() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-
-    ComponentRegistry::Register<GameLauncher>("GameLauncher");
-    ComponentRegistry::Register<LevelLoader>("LevelLoader");
-    ComponentRegistry::Register<LevelManager>("LevelManager").Field("levelList", &LevelManager::levelList);
-    ComponentRegistry::Register<LevelManagerEditor>("LevelManagerEditor");
-    // What the panels' buttons may call in the template flow.
-    engine::MethodRegistry::Register<LevelManager>("ReloadScene", &LevelManager::ReloadScene);
-    engine::MethodRegistry::Register<LevelManager>("LoadNewLevel", &LevelManager::LoadNewLevel);
-    RegisterRunComponents();
-    RegisterScreenComponents();
+    RegisterHarvoRuntimeComponents();
+    RegisterFlowComponents();
+    RegisterKnifeComponents();
+    RegisterSoapComponents();
     RegisterFeedbackComponents();
-    RegisterCardComponents();
+    RegisterGuiComponents();
     RegisterSoundComponents();
-    RegisterOverlayComponents();
-    RegisterMotionComponents();
-    RegisterPathComponents();
-    RegisterSteeringComponents();
-    RegisterToolComponents();
-    RegisterLevelComponents();
 }

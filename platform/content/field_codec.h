@@ -21,7 +21,7 @@
 //                              (ComponentRegistry::RegisterStruct)
 // Copying copies values; a reference into the cloned tree is pointed at the matching copy.
 // Engine types bring their codecs in headers of their own, which a registration includes:
-// LayerMask (physics/layer_mask_codec.h), materials and meshes by name (content/asset_codecs.h),
+// LayerMask (physics/layer_mask_codec.h), materials and meshes by name (render/asset_codecs.h),
 // particle RandomFloat / RandomColor (particles/random_value_codec.h) and CallbackList
 // (ui/callback_list_codec.h).
 #pragma once

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
-#include "app/play.h"
+#include "app/built_in_components.h"
 #include "game/gui/ui_manager.h"
 #include "platform/camera/screen.h"
-#include "platform/content/asset_library.h"
 #include "platform/content/scene_loader.h"
 #include "platform/gfx_ui/ui_renderer.h"
+#include "platform/render/asset_library.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"

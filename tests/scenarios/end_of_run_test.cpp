@@ -8,16 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "app/autoplay.h"
-#include "app/play.h"
+#include "app/built_in_components.h"
 #include "core/event_bus.h"
 #include "game/feedback/positive_feedback.h"
 #include "game/feedback/rank_label.h"
 #include "game/gui/distance_progress.h"
 #include "game/gui/ui_manager.h"
 #include "platform/camera/camera.h"
-#include "platform/content/asset_library.h"
 #include "platform/content/scene_manager.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/asset_library.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/time/time.h"

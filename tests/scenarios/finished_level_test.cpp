@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/autoplay.h"
-#include "app/play.h"
+#include "app/built_in_components.h"
 #include "core/event_bus.h"
 #include "game/feedback/blip.h"
 #include "game/feedback/positive_feedback.h"
@@ -17,8 +17,8 @@
 #include "game/gui/star_ui.h"
 #include "game/gui/ui_manager.h"
 #include "game/knife/player_controller.h"
-#include "platform/content/asset_library.h"
 #include "platform/content/scene_manager.h"
+#include "platform/render/asset_library.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/shapes/shapes.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/play.h"
+#include "app/built_in_components.h"
 #include "core/event_bus.h"
 #include "game/feedback/fever_bar.h"
 #include "game/flow/score_manager.h"
@@ -14,9 +14,9 @@
 #include "game/knife/player_controller.h"
 #include "game/knife/player_movement.h"
 #include "platform/analytics/analytics.h"
-#include "platform/content/asset_library.h"
 #include "platform/content/scene_loader.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/asset_library.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/procedural_image.h"

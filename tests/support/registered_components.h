@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "game/game_components.h"
-#include "platform/content/engine_components.h"
 #include "platform/content/scene_loader.h"
+#include "platform/engine_components.h"
 #include "platform/scene/world.h"
 #include "tests/support/test_world.h"
 

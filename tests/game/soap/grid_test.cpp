@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/content/engine_components.h"
+#include "platform/engine_components.h"
 #include "platform/scene/transform.h"
 #include "tests/support/test_world.h"
 

@@ -11,7 +11,7 @@
 #include "game/soap/grid.h"
 #include "harvo_runtime/overlap_box.h"
 #include "platform/base/log.h"
-#include "platform/content/engine_components.h"
+#include "platform/engine_components.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/mesh.h"

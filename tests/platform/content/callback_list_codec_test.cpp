@@ -8,10 +8,10 @@
 
 #include "platform/base/log.h"
 #include "platform/content/component_registry.h"
-#include "platform/content/engine_components.h"
 #include "platform/content/instantiate.h"
 #include "platform/content/object_path.h"
 #include "platform/content/scene_loader.h"
+#include "platform/engine_components.h"
 #include "platform/ui/button.h"
 #include "platform/ui/method_registry.h"
 #include "tests/support/scratch_dir.h"

@@ -1,8 +1,8 @@
 // The path component, the spline and the joystick as content writes them.
 #include <gtest/gtest.h>
 
-#include "platform/content/engine_components.h"
 #include "platform/content/scene_loader.h"
+#include "platform/engine_components.h"
 #include "platform/joystick/joystick.h"
 #include "platform/paths/path_creator.h"
 #include "platform/scene/world.h"

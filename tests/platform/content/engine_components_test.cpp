@@ -1,4 +1,4 @@
-#include "platform/content/engine_components.h"
+#include "platform/engine_components.h"
 
 #include <functional>
 #include <memory>

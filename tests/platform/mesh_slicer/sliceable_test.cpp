@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/content/engine_components.h"
+#include "platform/engine_components.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_filter.h"

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/content/engine_components.h"
 #include "platform/content/json.h"
 #include "platform/content/scene_loader.h"
+#include "platform/engine_components.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text_mesh.h"
 #include "tests/support/test_world.h"
