@@ -5,6 +5,7 @@
 #include <string>
 
 #include "harvo_runtime/audio.h"
+#include "platform/content/scene_manager.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -213,6 +214,14 @@ void GameUtil::SetEnd(engine::Gradient& gradient, glm::vec4 color) {
 }
 
 // ---- Scenes, singletons and UI ----
+
+void GameUtil::ReloadScene() {
+    OpenScene(engine::SceneManager::activeScene().name);
+}
+
+void GameUtil::OpenScene(const std::string& sceneName) {
+    engine::SceneManager::LoadScene(sceneName);
+}
 
 engine::AudioSource& GameUtil::Play(const std::shared_ptr<engine::AudioClip>& clip) {
     return Audio::Play(clip);

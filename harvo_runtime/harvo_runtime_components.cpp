@@ -20,6 +20,8 @@
 #include "harvo_runtime/path_follower.h"
 #include "harvo_runtime/path_to_spline.h"
 #include "harvo_runtime/progress_bar.h"
+#include "harvo_runtime/ragdoll.h"
+#include "harvo_runtime/ray_cast.h"
 #include "harvo_runtime/rising_pitch.h"
 #include "harvo_runtime/scale_flicker.h"
 #include "harvo_runtime/shape_line.h"
@@ -203,6 +205,10 @@ void RegisterSensors() {
         .Field("resultMax", &OverlapSphere::resultMax)
         .Field("radius", &OverlapSphere::radius)
         .Field("layerMask", &OverlapSphere::layerMask);
+    ComponentRegistry::Register<RayCast>("RayCast")
+        .Field("layerMask", &RayCast::layerMask)
+        .Field("castCount", &RayCast::castCount)
+        .Field("maxDistance", &RayCast::maxDistance);
 }
 
 // The shader effects.
@@ -232,6 +238,12 @@ void RegisterShaderEffects() {
     MethodRegistry::Register<ShinyShell>("Shine", &ShinyShell::Shine);
 }
 
+// The ragdoll: the body lists its parts and hands itself to each when it starts.
+void RegisterRagdoll() {
+    ComponentRegistry::Register<RagdollBody>("RagdollBody").Field("components", &RagdollBody::components);
+    ComponentRegistry::Register<RagdollComponent>("RagdollComponent");
+}
+
 }  // namespace
 
 void RegisterHarvoRuntimeComponents() {
@@ -246,4 +258,5 @@ void RegisterHarvoRuntimeComponents() {
     RegisterSound();
     RegisterSensors();
     RegisterShaderEffects();
+    RegisterRagdoll();
 }

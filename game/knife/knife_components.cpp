@@ -44,6 +44,7 @@ void RegisterKnifeComponents() {
         .Field("trailRenderer", &ShockWave::trailRenderer)
         .Field("offset", &ShockWave::offset)
         .Field("time", &ShockWave::time);
+    MethodRegistry::Register<ShockWave>("Pulse", &ShockWave::Pulse);
 
     // Joystick steering and culling.
     ComponentRegistry::Register<JoystickInput>("JoystickInput")

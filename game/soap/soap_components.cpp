@@ -25,6 +25,8 @@ void RegisterSoapComponents() {
         .Field("spreadRatio", &SoapCollision::spreadRatio)
         .Field("force", &SoapCollision::force);
 
+    MethodRegistry::Register<Soap>("Next", &Soap::Next);
+
     // The pre-slicer.
     ComponentRegistry::Register<Grid>("Grid")
         .Field("lineTemplate", &Grid::lineTemplate)

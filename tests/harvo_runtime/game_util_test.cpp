@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "harvo_runtime/persistent_singleton.h"
+#include "platform/content/scene_manager.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/test_world.h"
 
 // A singleton with no namespace, to check the object's name.
@@ -201,6 +203,27 @@ TEST_F(GameUtilTest, PhysicsStepFollowsTheTimeScale) {
     world.SetTimeScale(0.5f);
     GameUtil::UpdatePhysicsTimeScale();
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.01f);
+}
+
+TEST_F(GameUtilTest, OpenSceneLoadsByNameAndReloadSceneLoadsTheActiveOneAfresh) {
+    engine::testing::ContentFolder content;
+    engine::SceneManager::Reset();
+    content.Write("build.json", R"({"scenes": ["scenes/start.json", "scenes/level.json"]})");
+    content.Write("scenes/start.json", R"({"objects": [{"name": "Launcher"}]})");
+    content.Write("scenes/level.json", R"({"objects": [{"name": "Track"}]})");
+
+    GameUtil::OpenScene("level");
+    world.Step();
+    ASSERT_EQ(engine::SceneManager::activeScene().name, "level");
+    engine::GameObject* track = world.world().RootObjects().at(0);
+    track->name = "Track (played)";
+
+    GameUtil::ReloadScene();
+    world.Step();
+    EXPECT_EQ(engine::SceneManager::activeScene().name, "level");
+    ASSERT_EQ(world.world().RootObjects().size(), 1u);
+    EXPECT_EQ(world.world().RootObjects()[0]->name, "Track");  // made anew from the file
+    engine::SceneManager::Reset();
 }
 
 }  // namespace

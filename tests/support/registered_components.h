@@ -1,5 +1,8 @@
-// For tests of what content can say: a fresh world with every engine and game component type
-// registered, a loader for a scene of a few objects, and a way to reach what it made.
+// For tests of what content can say: a fresh world with one layer's component types registered
+// (and so every layer below it), a loader for a scene of a few objects, and a way to reach what it
+// made.
+//
+//   class SoapComponentsTest : public engine::testing::RegisteredComponentsTest<&RegisterGameComponents> {};
 #pragma once
 
 #include <stdexcept>
@@ -7,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/game_components.h"
 #include "platform/content/scene_loader.h"
-#include "platform/engine_components.h"
 #include "platform/scene/world.h"
 #include "tests/support/test_world.h"
 
@@ -23,12 +24,11 @@ T& Find() {
     return *found;
 }
 
+/// `RegisterLayer` is a layer's registration (RegisterEngineComponents, RegisterCoreComponents, ...).
+template <void (*RegisterLayer)()>
 class RegisteredComponentsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        RegisterEngineComponents();
-        RegisterGameComponents();
-    }
+    void SetUp() override { RegisterLayer(); }
 
     /// Loads `objects` (a JSON list's items) as a scene named `file`; a refusal fails the test.
     void Load(const std::string& objects, const std::string& file = "scene.json") {

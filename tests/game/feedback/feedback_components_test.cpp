@@ -1,9 +1,18 @@
-// The motion, tracking and eruption components as content writes them: fields by name, commands.
+// The feedback's components as content writes them: the slice rewards, the fever bar, the camera
+// rig and the eruption (with the motion helpers it is placed among), fields by name and commands.
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "game/feedback/blip.h"
+#include "game/feedback/camera_manager.h"
+#include "game/feedback/dolly_zoom.h"
+#include "game/feedback/fever_bar.h"
 #include "game/feedback/object_erupt.h"
+#include "game/feedback/positive_feedback.h"
+#include "game/feedback/rank_label.h"
+#include "game/feedback/screen_shake.h"
 #include "game/game_components.h"
 #include "harvo_runtime/approacher.h"
 #include "harvo_runtime/auto_facing.h"
@@ -12,10 +21,16 @@
 #include "harvo_runtime/lerp_point.h"
 #include "harvo_runtime/vibrator.h"
 #include "platform/audio/audio_device.h"
+#include "platform/content/component_registry.h"
 #include "platform/content/scene_loader.h"
-#include "platform/engine_components.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
+#include "platform/shapes/shapes.h"
 #include "platform/ui/method_registry.h"
+#include "platform/ui/procedural_image.h"
+#include "platform/ui/text_mesh.h"
+#include "platform/vcam/impulse_source.h"
+#include "platform/vcam/virtual_camera.h"
 #include "tests/support/registered_components.h"
 #include "tests/support/test_world.h"
 
@@ -23,9 +38,77 @@ namespace {
 
 using engine::testing::Find;
 
-class RegisterMotionComponentsTest : public engine::testing::RegisteredComponentsTest {};
+class FeedbackComponentsTest : public engine::testing::RegisteredComponentsTest<&RegisterGameComponents> {};
 
-TEST_F(RegisterMotionComponentsTest, EveryAuthoredFieldLoadsByName) {
+// The ring and the label are timed in steps of 0.05 s.
+class SliceRewardComponentsTest : public ::testing::Test {
+  protected:
+    engine::TestWorld world{0.05f};
+
+    void SetUp() override { RegisterGameComponents(); }
+};
+
+TEST_F(SliceRewardComponentsTest, TheRingTheLabelAndTheFeedbackTakeTheirFields) {
+    const engine::LoadResult result = engine::LoadSceneDocument(engine::Json::parse(R"({"objects": [
+        {"name": "Player"},
+        {"name": "Ring", "components": [{"type": "Disc"},
+            {"type": "Blip", "fields": {"showDuration": 0.2, "stayDuration": 0.4, "exitDuration": 0.6}}]},
+        {"name": "Text", "components": [{"type": "TextMesh", "fields": {"text": "PERFECT"}}]},
+        {"name": "Label", "components": [{"type": "RankLabel", "fields": {"textMesh": "Text"}}]},
+        {"name": "Feedback", "components": [{"type": "PositiveFeedback",
+            "fields": {"playerTF": "Player", "rankLabel": "Label", "blip": "Ring"}}]}]})"),
+                                                                "feedback.json");
+    ASSERT_TRUE(result.ok()) << result.error;
+    const auto& blip = Find<Blip>();
+    EXPECT_EQ(blip.showDuration, 0.2f);
+    EXPECT_EQ(blip.stayDuration, 0.4f);
+    EXPECT_EQ(blip.exitDuration, 0.6f);
+    EXPECT_EQ(Find<RankLabel>().textMesh.Get(), &Find<engine::TextMesh>());
+    const auto& feedback = Find<PositiveFeedback>();
+    EXPECT_EQ(feedback.blip.Get(), &blip);
+    EXPECT_EQ(feedback.rankLabel.Get(), &Find<RankLabel>());
+    EXPECT_EQ(feedback.playerTF->gameObject()->name, "Player");
+}
+
+TEST_F(FeedbackComponentsTest, TheFeverBarAndTheCameraRigTakeTheirFields) {
+    Load(R"(
+        {"name": "Fill", "components": [{"type": "ProceduralImage"},
+            {"type": "FeverBarFlicker", "fields": {"mPImage": "Fill", "color": [1, 0, 0, 1], "scaleBy": 1.5,
+                                                   "times": 4}}]},
+        {"name": "Release", "active": false},
+        {"name": "Bar", "components": [{"type": "FeverBar", "fields": {"fillBar": "Fill",
+            "feverBarFlicker": "Fill", "releaseText": "Release", "cdTime": 1.5}}]},
+        {"name": "Agent"},
+        {"name": "Normal", "components": [{"type": "VirtualCamera"}]},
+        {"name": "Zoom", "components": [{"type": "VirtualCamera"},
+            {"type": "DollyZoom", "fields": {"fieldOfView": 50, "distance": 12, "width": 8}}]},
+        {"name": "Rig", "components": [
+            {"type": "CameraManager", "fields": {"normalCam": "Normal", "zoomCam": "Zoom", "cameraAgent": "Agent"}}]},
+        {"name": "Light", "components": [{"type": "ImpulseSource"}]},
+        {"name": "Shake", "components": [{"type": "ScreenShake", "fields": {"sourceLight": "Light",
+            "sourceMedium": "Light", "sourceHeavy": "Light"}}]})");
+    const auto& flicker = Find<FeverBarFlicker>();
+    EXPECT_EQ(flicker.color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(flicker.scaleBy, 1.5f);
+    EXPECT_EQ(flicker.times, 4);
+    EXPECT_TRUE(flicker.mPImage.IsAlive());
+    const auto& bar = Find<FeverBar>();
+    EXPECT_EQ(bar.cdTime, 1.5f);
+    EXPECT_EQ(bar.feverBarFlicker.Get(), &flicker);
+    EXPECT_TRUE(bar.fillBar.IsAlive() && bar.releaseText.IsAlive());
+    const auto& rig = Find<CameraManager>();
+    EXPECT_EQ(rig.normalCam->gameObject().name, "Normal");
+    EXPECT_EQ(rig.zoomCam->gameObject().name, "Zoom");
+    EXPECT_EQ(rig.cameraAgent->gameObject()->name, "Agent");
+    const auto& dolly = Find<DollyZoom>();
+    EXPECT_EQ(dolly.fieldOfView, 50.0f);
+    EXPECT_EQ(dolly.distance, 12.0f);
+    EXPECT_EQ(dolly.width, 8.0f);
+    const auto& shake = Find<ScreenShake>();
+    EXPECT_TRUE(shake.sourceLight.IsAlive() && shake.sourceMedium.IsAlive() && shake.sourceHeavy.IsAlive());
+}
+
+TEST_F(FeedbackComponentsTest, EveryAuthoredFieldLoadsByName) {
     const engine::LoadResult result = engine::LoadSceneDocument(engine::Json::parse(R"({"objects": [
         {"name": "Bob", "components": [
             {"type": "FloatingObject", "fields": {"offset": [0, 0, 2], "duration": 0.5, "autoStart": false}},
@@ -77,7 +160,7 @@ TEST_F(RegisterMotionComponentsTest, EveryAuthoredFieldLoadsByName) {
     EXPECT_FLOAT_EQ(erupt.spreadRadius, 2.5f);
 }
 
-TEST_F(RegisterMotionComponentsTest, TheAuthoringCommandsRunWithTheirDefaults) {
+TEST_F(FeedbackComponentsTest, TheAuthoringCommandsRunWithTheirDefaults) {
     const engine::LoadResult result = engine::LoadSceneDocument(engine::Json::parse(R"({"objects": [
         {"name": "Bob", "components": [{"type": "FloatingObject", "fields": {"autoStart": false}},
                                        {"type": "Vibrator", "fields": {"_y": true}}]},

@@ -1,4 +1,4 @@
-// The sound as content writes it: every authored field under its name, and the authoring commands.
+// The sound's components as content writes them: the node, the pitch and the cues.
 #include <stdexcept>
 #include <string>
 
@@ -12,7 +12,6 @@
 #include "harvo_runtime/rising_pitch.h"
 #include "platform/audio/audio_device.h"
 #include "platform/content/scene_loader.h"
-#include "platform/engine_components.h"
 #include "platform/scene/world.h"
 #include "platform/ui/method_registry.h"
 #include "tests/support/registered_components.h"
@@ -22,9 +21,9 @@ namespace {
 
 using engine::testing::Find;
 
-class RegisterSoundComponentsTest : public engine::testing::RegisteredComponentsTest {};
+class SoundComponentsTest : public engine::testing::RegisteredComponentsTest<&RegisterGameComponents> {};
 
-TEST_F(RegisterSoundComponentsTest, TheNodeThePitchAndTheCuesTakeTheirFieldsAndCommands) {
+TEST_F(SoundComponentsTest, TheNodeThePitchAndTheCuesTakeTheirFieldsAndCommands) {
     const engine::LoadResult result = engine::LoadSceneDocument(engine::Json::parse(R"({"objects": [
         {"name": "Cut Sound", "components": [
             {"type": "AudioSource", "fields": {"volume": 0.3}},
