@@ -158,7 +158,7 @@ void RegisterPaths() {
     ComponentRegistry::Register<StringRenderer>("StringRenderer")
         .Field("lineRenderer", &StringRenderer::lineRenderer)
         .Field("samplePoints", &StringRenderer::samplePoints)
-        .Field("sampleCount", &StringRenderer::sampleCount);
+        .Field("sampleCount", &StringRenderer::sampleCount, engine::FieldRange{0, 10000});
     ComponentRegistry::Register<StringHolder>("StringHolder");
     ComponentRegistry::Register<ShapeLine>("ShapeLine")
         .Field("line", &ShapeLine::line)
@@ -199,15 +199,15 @@ void RegisterSound() {
 // The physics queries on demand.
 void RegisterSensors() {
     ComponentRegistry::Register<OverlapBox>("OverlapBox")
-        .Field("resultMax", &OverlapBox::resultMax)
+        .Field("resultMax", &OverlapBox::resultMax, engine::FieldRange{0, 10000})
         .Field("layerMask", &OverlapBox::layerMask);
     ComponentRegistry::Register<OverlapSphere>("OverlapSphere")
-        .Field("resultMax", &OverlapSphere::resultMax)
+        .Field("resultMax", &OverlapSphere::resultMax, engine::FieldRange{0, 10000})
         .Field("radius", &OverlapSphere::radius)
         .Field("layerMask", &OverlapSphere::layerMask);
     ComponentRegistry::Register<RayCast>("RayCast")
         .Field("layerMask", &RayCast::layerMask)
-        .Field("castCount", &RayCast::castCount)
+        .Field("castCount", &RayCast::castCount, engine::FieldRange{0, 10000})
         .Field("maxDistance", &RayCast::maxDistance);
 }
 

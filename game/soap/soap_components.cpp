@@ -31,7 +31,7 @@ void RegisterSoapComponents() {
     ComponentRegistry::Register<Grid>("Grid")
         .Field("lineTemplate", &Grid::lineTemplate)
         .Field("gap", &Grid::gap)
-        .Field("count", &Grid::count);
+        .Field("count", &Grid::count, engine::FieldRange{0, 1000});
     ComponentRegistry::Register<SoapSlicer>("SoapSlicer")
         .Field("grid", &SoapSlicer::grid)
         .Field("overlapBox", &SoapSlicer::overlapBox);

@@ -17,6 +17,11 @@
 //   ComponentRegistry::RegisterEnum<Axis>("Axis", {{"X", Axis::X}, {"Y", Axis::Y}});
 //   ComponentRegistry::RegisterStruct<Range>("Range").Field("min", &Range::min).Field("max", &Range::max);
 //
+// A numeric field whose value sizes a buffer or a loop declares the values content may give,
+// which loading enforces (field_range.h):
+//
+//   .Field("resultMax", &OverlapBox::resultMax, FieldRange{0, 10000})
+//
 // Registering a name again (with the same type) starts its field list afresh, so a test
 // fixture may register in every SetUp. The supported field types are listed in field_codec.h.
 #pragma once
@@ -73,6 +78,27 @@ class FieldRegistration {
                                 FieldCodec<M>::Copy(static_cast<const Owner*>(from)->*member,
                                                     static_cast<Owner*>(to)->*member, context);
                             }});
+        return *this;
+    }
+
+    /// Serializes the number (or vector of numbers) `member` under `name`, refusing content outside
+    /// `range` (see field_range.h).
+    template <class M, class C>
+    FieldRegistration& Field(std::string name, M C::*member, FieldRange range) {
+        static_assert(std::is_base_of_v<C, Owner>, "the member must belong to the registered type");
+        static_assert(detail::kRangeable<M>, "a range is declared for a number or a vector of numbers");
+        list->Add(FieldInfo{std::move(name), &FieldCodec<M>::Expected,
+                            [member, range](void* owner, const Json& value, ReadContext& context) {
+                                M read = static_cast<Owner*>(owner)->*member;
+                                FieldCodec<M>::Read(value, read, context);
+                                detail::CheckRange(read, range, value, context);
+                                static_cast<Owner*>(owner)->*member = read;
+                            },
+                            [member](const void* from, void* to, CopyContext& context) {
+                                FieldCodec<M>::Copy(static_cast<const Owner*>(from)->*member,
+                                                    static_cast<Owner*>(to)->*member, context);
+                            },
+                            range});
         return *this;
     }
 
@@ -189,7 +215,8 @@ FieldRegistration<Owner>& FieldRegistration<Owner>::Inherit() {
                             [copy = field.copy](const void* from, void* to, CopyContext& context) {
                                 copy(static_cast<const Base*>(static_cast<const Owner*>(from)),
                                      static_cast<Base*>(static_cast<Owner*>(to)), context);
-                            }});
+                            },
+                            field.range});
     return *this;
 }
 

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/content/field_context.h"
+#include "platform/content/field_range.h"
 #include "platform/content/json.h"
 
 namespace engine {
@@ -21,6 +23,8 @@ struct FieldInfo {
     std::string (*expected)();
     std::function<void(void* owner, const Json& value, ReadContext& context)> read;
     std::function<void(const void* from, void* to, CopyContext& context)> copy;
+    /// The values content may give, for numeric fields that declare one.
+    std::optional<FieldRange> range;
 };
 
 class FieldList {

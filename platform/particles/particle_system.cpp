@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/gtc/constants.hpp>
 
@@ -132,7 +133,8 @@ void ParticleSystem::EmitBetween(float from, float to, float frameEnd, glm::vec3
         // Without a positive interval every cycle falls on the burst's time: one firing of them all.
         const bool spaced = burst.interval > 0.0f;
         const int cycles = spaced ? burst.cycles : 1;
-        const int count = spaced ? burst.count : burst.count * std::max(burst.cycles, 1);
+        // In 64 bits: count × cycles of values set by code can pass an int.
+        const int64_t count = spaced ? burst.count : int64_t{burst.count} * std::max(burst.cycles, 1);
         int k = 0;
         if (spaced && from > burst.time)
             k = static_cast<int>(std::ceil((from - burst.time) / burst.interval));
@@ -144,7 +146,8 @@ void ParticleSystem::EmitBetween(float from, float to, float frameEnd, glm::vec3
                 if (!seeded) Seed();
                 if (random.Value() >= burst.probability) continue;
             }
-            for (int i = 0; i < count; ++i)
+            // A full system births nothing more, so the loop stops there.
+            for (int64_t i = 0; i < count && static_cast<int>(live.size()) < main.maxParticles; ++i)
                 Birth(to - at + frameEnd, gravity);
         }
     }

@@ -13,10 +13,15 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/content/component_registry.h"
+#include "platform/content/scene_loader.h"
+#include "platform/scene/world.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -130,6 +135,51 @@ TEST_F(BuiltInComponentsTest, TheBasesContentNeverPlacesAreStillBasesAndUnregist
             << name << " is no component class any more; drop it from the list";
         EXPECT_EQ(engine::ComponentRegistry::Find(name), nullptr)
             << name << " is registered now; drop it from the list of bases content never places";
+    }
+}
+
+// Values that would size a buffer or a loop past what the machine has are refused at load.
+TEST_F(BuiltInComponentsTest, ValuesThatWouldExhaustTheMachineAreRefusedWithTheirRange) {
+    struct Case {
+        const char* component;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {R"({"type": "ParticleSystem", "fields": {"main": {"maxParticles": 2000000000}}})",
+         "/fields/main/maxParticles: expected an integer from 0 to 100000, got the number 2000000000"},
+        {R"({"type": "ParticleSystem", "fields": {"main": {"simulationSpeed": 1e9}}})",
+         "/fields/main/simulationSpeed: expected a number from 0 to 100, got the number 1000000000"},
+        {R"({"type": "ParticleSystem", "fields": {"emission": {"rateOverTime": 1e9}}})",
+         "/fields/emission/rateOverTime: expected a number from 0 to 100000, got the number 1000000000"},
+        {R"({"type": "ParticleSystem", "fields": {"emission": {"bursts": [{"count": 2000000000, "cycles": 2}]}}})",
+         "/fields/emission/bursts/0/count: expected an integer from 0 to 10000, got the number 2000000000"},
+        {R"({"type": "ParticleSystem", "fields": {"emission": {"bursts": [{"cycles": 100000}]}}})",
+         "/fields/emission/bursts/0/cycles: expected an integer from 0 to 10000, got the number 100000"},
+        {R"({"type": "ParticleSystem", "fields": {"emission": {"bursts": [{"cycles": 0, "interval": 1e-9}]}}})",
+         "/fields/emission/bursts/0/interval: expected a number from 0.001 to 3600, or 0, got the number "
+         "1e-09"},
+        {R"({"type": "StringRenderer", "fields": {"sampleCount": 2000000000}})",
+         "/fields/sampleCount: expected an integer from 0 to 10000, got the number 2000000000"},
+        {R"({"type": "OverlapBox", "fields": {"resultMax": 2000000000}})",
+         "/fields/resultMax: expected an integer from 0 to 10000, got the number 2000000000"},
+        {R"({"type": "OverlapSphere", "fields": {"resultMax": -5}})",
+         "/fields/resultMax: expected an integer from 0 to 10000, got the number -5"},
+        {R"({"type": "RayCast", "fields": {"castCount": 2000000000}})",
+         "/fields/castCount: expected an integer from 0 to 10000, got the number 2000000000"},
+        {R"({"type": "Grid", "fields": {"count": [2000000000, 4]}})",
+         "/fields/count/0: expected an integer from 0 to 1000, got the number 2000000000"},
+    };
+    engine::TestWorld world;
+    for (const Case& c : cases) {
+        const engine::LoadResult result = engine::LoadSceneDocument(
+            engine::Json::parse(std::string(R"({"objects": [{"name": "Heavy", "components": [)") +
+                                c.component + "]}]}"),
+            "heavy.json");
+        EXPECT_FALSE(result.ok()) << c.component;
+        EXPECT_THAT(result.error,
+                    ::testing::HasSubstr(std::string("heavy.json: /objects/0/components/0") + c.message))
+            << c.component;
+        EXPECT_TRUE(world.world().RootObjects().empty()) << "a refused scene makes nothing: " << c.component;
     }
 }
 

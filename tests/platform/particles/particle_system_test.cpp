@@ -62,6 +62,10 @@ TEST_F(ParticleSystemTest, BurstsEmitTheirCountAtTheirTimes) {
         {"endless cycles stop with the run", {0.0f, 1, 0, 0.25f, 1.0f}, {{0.3, 2}, {2.0, 4}}},
         {"past the run's end", {1.5f, 10, 1, 0.01f, 1.0f}, {{2.0, 0}}},
         {"never by chance", {0.0f, 10, 1, 0.01f, 0.0f}, {{0.5, 0}}},
+        // Set by code past what content may say: count x cycles is beyond an int; the cap holds.
+        {"cycles together past an int fill to the cap",
+         {0.0f, 100000, 100000, 0.0f, 1.0f},
+         {{1.0 / 60, 1000}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
