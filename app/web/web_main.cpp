@@ -86,6 +86,13 @@ EM_JS(void, NotifyError, (const char* text), {
     if (Module.showError) Module.showError(UTF8ToString(text));
 });
 
+// Where the canvas's top-left corner is in the page's viewport, in CSS pixels.
+EM_JS(void, CanvasOrigin, (double* x, double* y), {
+    var box = Module.canvas.getBoundingClientRect();
+    HEAPF64[x >> 3] = box.left;
+    HEAPF64[y >> 3] = box.top;
+});
+
 EM_JS(void, UnlockAudio, (), {
     if (Module.unlockAudio) Module.unlockAudio();
 });
@@ -186,7 +193,11 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*) {
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void*) {
     // Relative to the canvas also for the window's events, so a release outside it still counts.
-    const glm::vec2 point(static_cast<float>(event->canvasX), static_cast<float>(event->canvasY));
+    // From the viewport position: this emscripten leaves the event's own canvas position at zero.
+    double left = 0.0, top = 0.0;
+    CanvasOrigin(&left, &top);
+    const glm::vec2 point(static_cast<float>(event->clientX - left),
+                          static_cast<float>(event->clientY - top));
     switch (type) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
             if (event->button == 0) game->touch.MouseDown(point);

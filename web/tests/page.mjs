@@ -16,6 +16,8 @@ export const outputDir = join(dirname(fileURLToPath(import.meta.url)), '..', '..
 // A portrait phone whose drawing buffer is the 1080 x 1920 screen the UI is authored for, so
 // authored positions are screen positions: 540 x 960 CSS pixels at two device pixels each.
 export const phone = { viewport: { width: 540, height: 960 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+/** A desktop browser's window: a mouse and no touch screen. */
+export const desktop = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
 
 export async function launch() {
   return chromium.launch({
@@ -145,6 +147,16 @@ export class GamePage {
 
   reload() {
     return this.load(() => this.page.reload());
+  }
+
+  /** Where a point of the 1080 x 1920 layout the UI is authored on (pixels from the bottom
+   *  left) lies on the page, in CSS pixels, for a canvas of that shape wherever it is. */
+  async onPage(x, y) {
+    const box = await this.page.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return { left: r.left, top: r.top, width: r.width, height: r.height };
+    });
+    return { x: box.left + (x / 1080) * box.width, y: box.top + ((1920 - y) / 1920) * box.height };
   }
 
   /** Trace lines of `kind` (and `name`, when given). */
