@@ -9,6 +9,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/basic_procedural_image.h"
 #include "platform/ui/procedural_image.h"
+#include "platform/ui/procedural_image_base.h"
 #include "tween_ext/tween_ext_forms.h"
 
 using engine::BasicProceduralImage;
@@ -106,56 +107,56 @@ TweenDescr OutlineColor(Img* image, glm::vec4 to) {
 
 }  // namespace
 
-TweenDescr TweenExtProceduralImage::TweenColor(Image* image, glm::vec4 to) {
+TweenDescr TweenExtProceduralImage::TweenColor(AnyImage* image, glm::vec4 to) {
     return ImageColor(Need(image, "TweenColor"), to);
 }
 
-TweenDescr TweenExtProceduralImage::TweenAlpha(Image* image, float to) {
+TweenDescr TweenExtProceduralImage::TweenAlpha(AnyImage* image, float to) {
     return Alpha(image, to);
 }
 
-TweenDescr TweenExtProceduralImage::TweenAlpha(Image* image, glm::vec2 range) {
+TweenDescr TweenExtProceduralImage::TweenAlpha(AnyImage* image, glm::vec2 range) {
     return TweenExt::setFromAlpha(TweenAlpha(image, range.y), range.x);
 }
 
-TweenDescr TweenExtProceduralImage::TweenFill(Image* image, float to) {
-    ProceduralImage& target = Need(image, "TweenFill");
+TweenDescr TweenExtProceduralImage::TweenFill(AnyImage* image, float to) {
+    engine::ProceduralImageBase& target = Need(image, "TweenFill");
     return TweenFill(&target, glm::vec2(target.fillAmount(), to));
 }
 
-TweenDescr TweenExtProceduralImage::TweenFill(Image* image, glm::vec2 range) {
+TweenDescr TweenExtProceduralImage::TweenFill(AnyImage* image, glm::vec2 range) {
     return FillRange(image, range);
 }
 
-TweenDescr TweenExtProceduralImage::TweenStroke(Image* image, float to) {
-    return Plain(image, "TweenStroke", &ProceduralImage::strokeWidth, to);
+TweenDescr TweenExtProceduralImage::TweenStroke(AnyImage* image, float to) {
+    return Plain(image, "TweenStroke", &engine::ProceduralImageBase::strokeWidth, to);
 }
-TweenDescr TweenExtProceduralImage::TweenStroke(Image* image, glm::vec2 range) {
+TweenDescr TweenExtProceduralImage::TweenStroke(AnyImage* image, glm::vec2 range) {
     return Ranged(TweenStroke(image, range.y), range);
 }
 
-TweenDescr TweenExtProceduralImage::TweenFallOff(Image* image, float to) {
-    return Plain(image, "TweenFallOff", &ProceduralImage::falloff, to);
+TweenDescr TweenExtProceduralImage::TweenFallOff(AnyImage* image, float to) {
+    return Plain(image, "TweenFallOff", &engine::ProceduralImageBase::falloff, to);
 }
-TweenDescr TweenExtProceduralImage::TweenFallOff(Image* image, glm::vec2 range) {
+TweenDescr TweenExtProceduralImage::TweenFallOff(AnyImage* image, glm::vec2 range) {
     return Ranged(TweenFallOff(image, range.y), range);
 }
 
-TweenDescr TweenExtProceduralImage::TweenOutline(Image* image, glm::vec4 to) {
+TweenDescr TweenExtProceduralImage::TweenOutline(AnyImage* image, glm::vec4 to) {
     return OutlineColor(image, to);
 }
 
-TweenDescr TweenExtProceduralImage::TweenOutline(Image* image, float to) {
-    return Plain(image, "TweenOutline", &ProceduralImage::outlineWidth, to);
+TweenDescr TweenExtProceduralImage::TweenOutline(AnyImage* image, float to) {
+    return Plain(image, "TweenOutline", &engine::ProceduralImageBase::outlineWidth, to);
 }
-TweenDescr TweenExtProceduralImage::TweenOutline(Image* image, glm::vec2 range) {
+TweenDescr TweenExtProceduralImage::TweenOutline(AnyImage* image, glm::vec2 range) {
     return Ranged(TweenOutline(image, range.y), range);
 }
 
-TweenDescr TweenExtProceduralImage::TweenRotation(Image* image, float to) {
-    return Plain(image, "TweenRotation", &ProceduralImage::shapeRotation, to);
+TweenDescr TweenExtProceduralImage::TweenRotation(AnyImage* image, float to) {
+    return Plain(image, "TweenRotation", &engine::ProceduralImageBase::shapeRotation, to);
 }
-TweenDescr TweenExtProceduralImage::TweenRotation(Image* image, glm::vec2 range) {
+TweenDescr TweenExtProceduralImage::TweenRotation(AnyImage* image, glm::vec2 range) {
     return Ranged(TweenRotation(image, range.y), range);
 }
 
@@ -276,51 +277,8 @@ engine::TweenSequence TweenExtProceduralImage::TweenGradient(Image* image, const
     return engine::Tweens::Sequence().append(start).append(end);
 }
 
-// ---- The basic form ----
+// ---- The basic form's shape members ----
 
-TweenDescr TweenExtProceduralImage::TweenColor(Basic* image, glm::vec4 to) {
-    return ImageColor(Need(image, "TweenColor"), to);
-}
-TweenDescr TweenExtProceduralImage::TweenAlpha(Basic* image, float to) {
-    return Alpha(image, to);
-}
-TweenDescr TweenExtProceduralImage::TweenAlpha(Basic* image, glm::vec2 range) {
-    return TweenExt::setFromAlpha(TweenAlpha(image, range.y), range.x);
-}
-TweenDescr TweenExtProceduralImage::TweenFill(Basic* image, float to) {
-    BasicProceduralImage& target = Need(image, "TweenFill");
-    return TweenFill(&target, glm::vec2(target.fillAmount(), to));
-}
-TweenDescr TweenExtProceduralImage::TweenFill(Basic* image, glm::vec2 range) {
-    return FillRange(image, range);
-}
-TweenDescr TweenExtProceduralImage::TweenStroke(Basic* image, float to) {
-    return Plain(image, "TweenStroke", &BasicProceduralImage::strokeWidth, to);
-}
-TweenDescr TweenExtProceduralImage::TweenStroke(Basic* image, glm::vec2 range) {
-    return Ranged(TweenStroke(image, range.y), range);
-}
-TweenDescr TweenExtProceduralImage::TweenFallOff(Basic* image, float to) {
-    return Plain(image, "TweenFallOff", &BasicProceduralImage::falloff, to);
-}
-TweenDescr TweenExtProceduralImage::TweenFallOff(Basic* image, glm::vec2 range) {
-    return Ranged(TweenFallOff(image, range.y), range);
-}
-TweenDescr TweenExtProceduralImage::TweenOutline(Basic* image, glm::vec4 to) {
-    return OutlineColor(image, to);
-}
-TweenDescr TweenExtProceduralImage::TweenOutline(Basic* image, float to) {
-    return Plain(image, "TweenOutline", &BasicProceduralImage::outlineWidth, to);
-}
-TweenDescr TweenExtProceduralImage::TweenOutline(Basic* image, glm::vec2 range) {
-    return Ranged(TweenOutline(image, range.y), range);
-}
-TweenDescr TweenExtProceduralImage::TweenRotation(Basic* image, float to) {
-    return Plain(image, "TweenRotation", &BasicProceduralImage::shapeRotation, to);
-}
-TweenDescr TweenExtProceduralImage::TweenRotation(Basic* image, glm::vec2 range) {
-    return Ranged(TweenRotation(image, range.y), range);
-}
 TweenDescr TweenExtProceduralImage::TweenRadius(Basic* image, float to) {
     return Plain(image, "TweenRadius", &BasicProceduralImage::radius, to);
 }

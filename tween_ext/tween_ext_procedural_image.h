@@ -1,6 +1,7 @@
-// TweenExtProceduralImage: one-call tweens of a procedural UI image's properties, in its full form
-// (ProceduralImage: shape settings in per-shape records) and its basic form (BasicProceduralImage:
-// plain properties; no tips, star offset or gradient).
+// TweenExtProceduralImage: one-call tweens of a procedural UI image's properties. The colour, fill,
+// edge and outline members work on either image (they share ProceduralImageBase); the shape members
+// come in the full form (ProceduralImage: shape settings in per-shape records) and the basic form
+// (BasicProceduralImage: plain properties; no tips, star offset or gradient).
 //
 // Each operation starts a tween and returns its descriptor at once, so the caller chains the
 // duration, ease, callbacks and TweenExt::setTweenId onto it. The tween belongs to the image's scene
@@ -21,6 +22,7 @@
 namespace engine {
 class BasicProceduralImage;
 class ProceduralImage;
+class ProceduralImageBase;
 struct Gradient;
 }  // namespace engine
 
@@ -29,29 +31,31 @@ class TweenExtProceduralImage {
     TweenExtProceduralImage() = delete;
     using Image = engine::ProceduralImage;
     using Basic = engine::BasicProceduralImage;
+    /// Either image.
+    using AnyImage = engine::ProceduralImageBase;
 
     // ---- Colour (1 s) ----
-    static engine::TweenDescr TweenColor(Image* image, glm::vec4 to);
-    static engine::TweenDescr TweenAlpha(Image* image, float to);
+    static engine::TweenDescr TweenColor(AnyImage* image, glm::vec4 to);
+    static engine::TweenDescr TweenAlpha(AnyImage* image, float to);
     /// Starts at alpha range.x whatever the image shows.
-    static engine::TweenDescr TweenAlpha(Image* image, glm::vec2 range);
+    static engine::TweenDescr TweenAlpha(AnyImage* image, glm::vec2 range);
 
     // ---- Fill (1 s; the image clamps every value to 0..1) ----
     /// The fill amount from its current value (read now) to `to`.
-    static engine::TweenDescr TweenFill(Image* image, float to);
+    static engine::TweenDescr TweenFill(AnyImage* image, float to);
     /// A tween built from range.x to range.y.
-    static engine::TweenDescr TweenFill(Image* image, glm::vec2 range);
+    static engine::TweenDescr TweenFill(AnyImage* image, glm::vec2 range);
 
     // ---- Outline and edge (0.5 s) ----
-    static engine::TweenDescr TweenStroke(Image* image, float to);
-    static engine::TweenDescr TweenStroke(Image* image, glm::vec2 range);
-    static engine::TweenDescr TweenFallOff(Image* image, float to);
-    static engine::TweenDescr TweenFallOff(Image* image, glm::vec2 range);
-    static engine::TweenDescr TweenOutline(Image* image, glm::vec4 to);
-    static engine::TweenDescr TweenOutline(Image* image, float to);
-    static engine::TweenDescr TweenOutline(Image* image, glm::vec2 range);
-    static engine::TweenDescr TweenRotation(Image* image, float to);
-    static engine::TweenDescr TweenRotation(Image* image, glm::vec2 range);
+    static engine::TweenDescr TweenStroke(AnyImage* image, float to);
+    static engine::TweenDescr TweenStroke(AnyImage* image, glm::vec2 range);
+    static engine::TweenDescr TweenFallOff(AnyImage* image, float to);
+    static engine::TweenDescr TweenFallOff(AnyImage* image, glm::vec2 range);
+    static engine::TweenDescr TweenOutline(AnyImage* image, glm::vec4 to);
+    static engine::TweenDescr TweenOutline(AnyImage* image, float to);
+    static engine::TweenDescr TweenOutline(AnyImage* image, glm::vec2 range);
+    static engine::TweenDescr TweenRotation(AnyImage* image, float to);
+    static engine::TweenDescr TweenRotation(AnyImage* image, glm::vec2 range);
 
     // ---- Shape records (0.5 s) ----
     /// The circle record's radius.
@@ -81,21 +85,7 @@ class TweenExtProceduralImage {
     /// effect record is copied now and assigned back whole on each update.
     static engine::TweenSequence TweenGradient(Image* image, const engine::Gradient& to);
 
-    // ---- The basic form: the same members on plain properties ----
-    static engine::TweenDescr TweenColor(Basic* image, glm::vec4 to);
-    static engine::TweenDescr TweenAlpha(Basic* image, float to);
-    static engine::TweenDescr TweenAlpha(Basic* image, glm::vec2 range);
-    static engine::TweenDescr TweenFill(Basic* image, float to);
-    static engine::TweenDescr TweenFill(Basic* image, glm::vec2 range);
-    static engine::TweenDescr TweenStroke(Basic* image, float to);
-    static engine::TweenDescr TweenStroke(Basic* image, glm::vec2 range);
-    static engine::TweenDescr TweenFallOff(Basic* image, float to);
-    static engine::TweenDescr TweenFallOff(Basic* image, glm::vec2 range);
-    static engine::TweenDescr TweenOutline(Basic* image, glm::vec4 to);
-    static engine::TweenDescr TweenOutline(Basic* image, float to);
-    static engine::TweenDescr TweenOutline(Basic* image, glm::vec2 range);
-    static engine::TweenDescr TweenRotation(Basic* image, float to);
-    static engine::TweenDescr TweenRotation(Basic* image, glm::vec2 range);
+    // ---- The basic form's shape members, on plain properties ----
     /// The circle's radius.
     static engine::TweenDescr TweenRadius(Basic* image, float to);
     static engine::TweenDescr TweenRadius(Basic* image, glm::vec2 range);

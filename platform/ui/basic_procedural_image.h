@@ -3,29 +3,20 @@
 //
 // It draws the kinds None, Circle, Triangle, Rectangle and StarPolygon (a Pentagon or Hexagon kind
 // has no settings here and draws as the plain rectangle). Stroke, soft edge, outline and rotation
-// work as on ProceduralImage; lengths are reference pixels of the canvas. One cornerRadius rounds
-// every corner of a triangle, a rectangle or a star.
+// work as on every procedural image (procedural_image_base.h); lengths are reference pixels of the canvas.
+// One cornerRadius rounds every corner of a triangle, a rectangle or a star.
 #pragma once
 
 #include <optional>
 
 #include <glm/vec4.hpp>
 
-#include "platform/ui/image.h"
-#include "platform/ui/procedural_image.h"
+#include "platform/ui/procedural_image_base.h"
 
 namespace engine {
 
-class BasicProceduralImage : public Image {
+class BasicProceduralImage : public ProceduralImageBase {
   public:
-    ProceduralShape shape = ProceduralShape::None;
-    float strokeWidth = 0.0f;
-    float falloff = 1.0f;
-    float outlineWidth = 0.0f;
-    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
-    /// Degrees, counter-clockwise about the rectangle's centre.
-    float shapeRotation = 0.0f;
-
     /// The circle's radius.
     float radius = 50.0f;
     /// The star's pull of its in-between points toward the centre (0 plain polygon, toward 1 spikes).
@@ -36,9 +27,9 @@ class BasicProceduralImage : public Image {
     float cornerRadius = 0.0f;
 
     /// cornerRadius while the kind has corners (Triangle, Rectangle, StarPolygon), else nothing.
-    std::optional<float> CornerRadius() const;
+    std::optional<float> CornerRadius() const override;
     /// Sets cornerRadius; false (and no change) for a kind without corners.
-    bool SetCornerRadius(float radius);
+    bool SetCornerRadius(float radius) override;
 };
 
 }  // namespace engine

@@ -1,16 +1,6 @@
 // ProceduralImage: a UI image whose shape is computed instead of painted (rounded panels, rings,
-// discs, badges), with a soft edge, an optional stroke and an outline.
-//
-// It is an Image, so colour, sprite (drawn inside the shape, or none), type and fill amount work
-// as there; the fill cuts the shape the same way. Lengths are reference pixels of the canvas
-// (negative lengths count as 0 when drawn):
-//   strokeWidth   0 draws the shape filled; above 0 only a band of that width along its edge
-//                 (a circle with a stroke is a ring);
-//   falloff       width of the soft edge over which the shape fades out (1 is a crisp,
-//                 anti-aliased edge; larger values blur it);
-//   outlineWidth, outlineColor  a line of that width and colour drawn just outside the shape.
-// The shape fits the RectTransform's rectangle and is turned by shapeRotation (degrees,
-// counter-clockwise) about its centre. Each kind keeps its own settings record below, so
+// discs, badges), with a soft edge, an optional stroke and an outline (see procedural_image_base.h
+// for what it shares with BasicProceduralImage). Each kind keeps its own settings record below, so
 // switching kinds back and forth keeps what each one was set to.
 #pragma once
 
@@ -22,19 +12,9 @@
 #include <glm/vec4.hpp>
 
 #include "platform/base/color.h"
-#include "platform/ui/image.h"
+#include "platform/ui/procedural_image_base.h"
 
 namespace engine {
-
-enum class ProceduralShape : uint8_t {
-    None,         ///< the plain rectangle
-    Circle,       ///< a disc (a ring with a stroke)
-    Triangle,     ///< pointing up: bottom-left, top and bottom-right corners
-    Rectangle,    ///< with rounded corners; radii of half the short side make a pill
-    Pentagon,     ///< a rectangle whose top edge rises to a tip
-    Hexagon,      ///< a rectangle with a tip on its left and on its right side
-    StarPolygon,  ///< a regular polygon whose in-between points are pulled in to make a star
-};
 
 struct CircleShape {
     /// Take the largest circle that fits the rectangle (half its short side) instead of radius.
@@ -98,15 +78,8 @@ struct GradientEffect {
     Gradient gradient;
 };
 
-class ProceduralImage : public Image {
+class ProceduralImage : public ProceduralImageBase {
   public:
-    ProceduralShape shape = ProceduralShape::None;
-    float strokeWidth = 0.0f;
-    float falloff = 1.0f;
-    float outlineWidth = 0.0f;
-    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
-    float shapeRotation = 0.0f;
-
     CircleShape circle;
     TriangleShape triangle;
     RectangleShape rectangle;
@@ -115,12 +88,9 @@ class ProceduralImage : public Image {
     StarPolygonShape starPolygon;
     GradientEffect gradientEffect;
 
-    /// The current shape's corner rounding (its first corner), or nothing for a shape without
-    /// corner radii (None, Circle).
-    std::optional<float> CornerRadius() const;
-    /// Rounds every corner of the current shape by `radius`; false (and no change) for a shape
-    /// without corner radii.
-    bool SetCornerRadius(float radius);
+    /// Nothing for None and Circle; the first corner of the others (the star's one radius).
+    std::optional<float> CornerRadius() const override;
+    bool SetCornerRadius(float radius) override;
 
     /// The tip size of the current shape (the Hexagon's left tip), or nothing unless it is a
     /// Pentagon or a Hexagon.

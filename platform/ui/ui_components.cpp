@@ -22,6 +22,18 @@ FieldRegistration<G>& GraphicFields(FieldRegistration<G>&& registration) {
     return registration.Field("color", &G::color).Field("raycastTarget", &G::raycastTarget);
 }
 
+// The fields both procedural images take: the image's own, then those of their shared base.
+template <class P>
+FieldRegistration<P>& ProceduralFields(FieldRegistration<P>&& registration) {
+    return registration.template Inherit<Image>()
+        .Field("shape", &P::shape)
+        .Field("strokeWidth", &P::strokeWidth)
+        .Field("falloff", &P::falloff)
+        .Field("outlineWidth", &P::outlineWidth)
+        .Field("outlineColor", &P::outlineColor)
+        .Field("shapeRotation", &P::shapeRotation);
+}
+
 }  // namespace
 
 void RegisterUiComponents() {
@@ -98,14 +110,7 @@ void RegisterUiComponents() {
         .Field("enabled", &GradientEffect::enabled)
         .Field("direction", &GradientEffect::direction)
         .Field("gradient", &GradientEffect::gradient);
-    ComponentRegistry::Register<ProceduralImage>("ProceduralImage")
-        .Inherit<Image>()
-        .Field("shape", &ProceduralImage::shape)
-        .Field("strokeWidth", &ProceduralImage::strokeWidth)
-        .Field("falloff", &ProceduralImage::falloff)
-        .Field("outlineWidth", &ProceduralImage::outlineWidth)
-        .Field("outlineColor", &ProceduralImage::outlineColor)
-        .Field("shapeRotation", &ProceduralImage::shapeRotation)
+    ProceduralFields(ComponentRegistry::Register<ProceduralImage>("ProceduralImage"))
         .Field("circle", &ProceduralImage::circle)
         .Field("triangle", &ProceduralImage::triangle)
         .Field("rectangle", &ProceduralImage::rectangle)
@@ -113,14 +118,7 @@ void RegisterUiComponents() {
         .Field("hexagon", &ProceduralImage::hexagon)
         .Field("starPolygon", &ProceduralImage::starPolygon)
         .Field("gradientEffect", &ProceduralImage::gradientEffect);
-    ComponentRegistry::Register<BasicProceduralImage>("BasicProceduralImage")
-        .Inherit<Image>()
-        .Field("shape", &BasicProceduralImage::shape)
-        .Field("strokeWidth", &BasicProceduralImage::strokeWidth)
-        .Field("falloff", &BasicProceduralImage::falloff)
-        .Field("outlineWidth", &BasicProceduralImage::outlineWidth)
-        .Field("outlineColor", &BasicProceduralImage::outlineColor)
-        .Field("shapeRotation", &BasicProceduralImage::shapeRotation)
+    ProceduralFields(ComponentRegistry::Register<BasicProceduralImage>("BasicProceduralImage"))
         .Field("radius", &BasicProceduralImage::radius)
         .Field("inset", &BasicProceduralImage::inset)
         .Field("sideCount", &BasicProceduralImage::sideCount)

@@ -34,6 +34,7 @@ const std::map<std::string, std::string> kNotContent = {
     {"Renderer", "the shared renderer fields; each renderer registers them"},
     {"Collider", "the shared collider base; BoxCollider and SphereCollider are placed"},
     {"Graphic", "the shared UI graphic fields; each graphic registers them"},
+    {"ProceduralImageBase", "what the two procedural images share; each registers its fields"},
     {"Shape", "the shared vector-shape fields; each shape registers them"},
     {"Deformer", "the deformer interface; each deformer is placed"},
     {"FactorDeformer", "the factor blend shared by deformers"},

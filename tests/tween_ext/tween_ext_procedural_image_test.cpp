@@ -7,6 +7,7 @@
 #include "platform/tween/tween_descr.h"
 #include "platform/ui/basic_procedural_image.h"
 #include "platform/ui/procedural_image.h"
+#include "platform/ui/procedural_image_base.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(TweenExtProceduralImageTest, AMissingImageIsRefused) {
 }
 
 TEST_F(TweenExtProceduralImageTest, ARangeLeavesThePropertyUntilTheFirstUpdateThenRunsAcrossIt) {
-    using Op = engine::TweenDescr (*)(engine::ProceduralImage*, glm::vec2);
+    using Op = engine::TweenDescr (*)(engine::ProceduralImageBase*, glm::vec2);
     struct Row {
         const char* name;
         Op op;
@@ -229,21 +230,19 @@ TEST_F(TweenExtBasicImageTest, FloatMembersRunFromNowOrAcrossTheirRangeInHalfASe
         Range range;
         float Image::*field;
     };
+    // Each member in both forms, by name, whichever image type it is declared for.
+#define ROW(label, Member, field)                                                                      \
+    {                                                                                                  \
+        label, [](Image* i, float v) { return TweenExtProceduralImage::Member(i, v); },                \
+            [](Image* i, glm::vec2 r) { return TweenExtProceduralImage::Member(i, r); }, &Image::field \
+    }
     const Row rows[] = {
-        {"stroke", &TweenExtProceduralImage::TweenStroke, &TweenExtProceduralImage::TweenStroke,
-         &Image::strokeWidth},
-        {"fall-off", &TweenExtProceduralImage::TweenFallOff, &TweenExtProceduralImage::TweenFallOff,
-         &Image::falloff},
-        {"outline", &TweenExtProceduralImage::TweenOutline, &TweenExtProceduralImage::TweenOutline,
-         &Image::outlineWidth},
-        {"rotation", &TweenExtProceduralImage::TweenRotation, &TweenExtProceduralImage::TweenRotation,
-         &Image::shapeRotation},
-        {"radius", &TweenExtProceduralImage::TweenRadius, &TweenExtProceduralImage::TweenRadius,
-         &Image::radius},
-        {"inset", &TweenExtProceduralImage::TweenInset, &TweenExtProceduralImage::TweenInset, &Image::inset},
-        {"sides", &TweenExtProceduralImage::TweenSideCount, &TweenExtProceduralImage::TweenSideCount,
-         &Image::sideCount},
+        ROW("stroke", TweenStroke, strokeWidth),    ROW("fall-off", TweenFallOff, falloff),
+        ROW("outline", TweenOutline, outlineWidth), ROW("rotation", TweenRotation, shapeRotation),
+        ROW("radius", TweenRadius, radius),         ROW("inset", TweenInset, inset),
+        ROW("sides", TweenSideCount, sideCount),
     };
+#undef ROW
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         image.*row.field = 4.0f;
