@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 // A singleton with no namespace, to check the object's name.
 class Jukebox : public PersistentSingleton<Jukebox> {
@@ -22,12 +23,10 @@ class Jukebox : public PersistentSingleton<Jukebox> {
 
 namespace {
 
+using engine::testing::IsNear;
+
 using glm::vec2;
 using glm::vec3;
-
-void ExpectNear(vec3 a, vec3 b, const std::string& what) {
-    EXPECT_LT(glm::distance(a, b), 1e-5f) << what;
-}
 
 class GameUtilTest : public ::testing::Test {
   protected:
@@ -50,9 +49,9 @@ TEST_F(GameUtilTest, RotatePicksItsAxisFromTheDirection) {
         {{1, 1, 0}, {0, 0, 1}, {0, 1, 0}},    // anything else: about right
     };
     for (const Case& c : cases)
-        ExpectNear(GameUtil::Rotate90(c.input, c.direction), c.expected,
-                   "direction " + std::to_string(c.direction.x) + "," + std::to_string(c.direction.y) + "," +
-                       std::to_string(c.direction.z));
+        EXPECT_THAT(GameUtil::Rotate90(c.input, c.direction), IsNear(c.expected, 5e-6f))
+            << "direction " + std::to_string(c.direction.x) + "," + std::to_string(c.direction.y) + "," +
+                   std::to_string(c.direction.z);
 }
 
 TEST_F(GameUtilTest, RandomDiscPointsLieInTheirPlaneWithinTheRadius) {
@@ -140,7 +139,7 @@ TEST_F(GameUtilTest, TweenLookAtTurnsTowardWhereTheTargetWas) {
     engine::GameObject& go = world.Create("looker");
     GameUtil::TweenLookAt(go.transform(), vec3(10, 0, 0)).setTime(0.2f);
     world.StepSeconds(0.5);
-    ExpectNear(go.transform().forward(), vec3(1, 0, 0), "forward");
+    EXPECT_THAT(go.transform().forward(), IsNear(vec3(1, 0, 0), 5e-6f)) << "forward";
 }
 
 TEST_F(GameUtilTest, AutoSpinTurnsOnceEveryPeriodForEver) {
@@ -148,9 +147,9 @@ TEST_F(GameUtilTest, AutoSpinTurnsOnceEveryPeriodForEver) {
     engine::TweenDescr spin = GameUtil::AutoSpinY(go.transform(), 1.0f);
     EXPECT_EQ(spin.ease(), engine::Ease::Linear);
     world.StepSeconds(0.2);  // a quarter turn about up
-    ExpectNear(go.transform().forward(), vec3(1, 0, 0), "quarter");
+    EXPECT_THAT(go.transform().forward(), IsNear(vec3(1, 0, 0), 5e-6f)) << "quarter";
     world.StepSeconds(1.6);  // two more full turns
-    ExpectNear(go.transform().forward(), vec3(1, 0, 0), "after two turns");
+    EXPECT_THAT(go.transform().forward(), IsNear(vec3(1, 0, 0), 5e-6f)) << "after two turns";
     EXPECT_TRUE(static_cast<bool>(spin));
 }
 

@@ -4,14 +4,11 @@
 
 #include "platform/scene/game_object.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 namespace {
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::testing::IsNear;
 
 class LinePathTest : public ::testing::Test {
   protected:
@@ -59,16 +56,16 @@ TEST_F(LinePathTest, UpdatePathDrawsAndBuildsStraightStretchesThroughTheWayPoint
 TEST_F(LinePathTest, TheProgressTweenRunsFromTheStartToTheEndInHalfASecond) {
     AddCorner();
     path->UpdatePath();
-    ExpectNear(path->currentPos(), {0, 0, 0});
+    EXPECT_THAT(path->currentPos(), IsNear(glm::vec3{0, 0, 0}, 1e-4f));
     path->MoveAlongPath();
     world.StepSeconds(0.25);
     const glm::vec3 midway = path->currentPos();
     EXPECT_GT(midway.z + midway.x, 0.5f);
     EXPECT_LT(midway.z + midway.x, 6.5f);
     world.StepSeconds(0.35);
-    ExpectNear(path->currentPos(), {3, 0, 4});
-    ExpectNear(path->currentDiretion(), {1, 0, 0});
-    ExpectNear(path->currentRotation() * glm::vec3(0, 0, 1), {1, 0, 0});
+    EXPECT_THAT(path->currentPos(), IsNear(glm::vec3{3, 0, 4}, 1e-4f));
+    EXPECT_THAT(path->currentDiretion(), IsNear(glm::vec3{1, 0, 0}, 1e-4f));
+    EXPECT_THAT(path->currentRotation() * glm::vec3(0, 0, 1), IsNear(glm::vec3{1, 0, 0}, 1e-4f));
 }
 
 TEST_F(LinePathTest, CancelHoldsTheProgressAndANewRunReplacesTheOldOne) {

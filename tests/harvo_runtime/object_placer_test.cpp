@@ -4,14 +4,11 @@
 
 #include "platform/scene/game_object.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 namespace {
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::testing::IsNear;
 
 class ObjectPlacerTest : public ::testing::Test {
   protected:
@@ -50,7 +47,7 @@ TEST_P(ObjectPlacerPlaceTest, DistanceAndRatioDescribeTheSamePlace) {
         placer->SetRatio(c.value);
     else
         placer->SetDistance(c.value);
-    ExpectNear(placer->transform().position(), c.position);
+    EXPECT_THAT(placer->transform().position(), IsNear(c.position, 1e-4f));
     EXPECT_NEAR(placer->distance, c.distance, 1e-4f);
     EXPECT_NEAR(placer->ratio, c.ratio, 1e-5f);
 }
@@ -66,13 +63,13 @@ INSTANTIATE_TEST_SUITE_P(Places, ObjectPlacerPlaceTest,
 
 TEST_F(ObjectPlacerTest, PlacingAlsoTurnsTheObjectWithThePath) {
     placer->SetDistance(15.0f);
-    ExpectNear(placer->transform().forward(), {1, 0, 0});
+    EXPECT_THAT(placer->transform().forward(), IsNear(glm::vec3{1, 0, 0}, 1e-4f));
 }
 
 TEST_F(ObjectPlacerTest, SnapToPathPlacesAtTheNearestPoint) {
     placer->transform().SetPosition({7, 3, 12});
     placer->SnapToPath();
-    ExpectNear(placer->transform().position(), {7, 0, 10});
+    EXPECT_THAT(placer->transform().position(), IsNear(glm::vec3{7, 0, 10}, 1e-4f));
     EXPECT_NEAR(placer->distance, 17.0f, 1e-4f);
     EXPECT_NEAR(placer->ratio, 0.85f, 1e-5f);
 }
@@ -89,7 +86,7 @@ TEST_F(ObjectPlacerTest, ChildrenFillRowsAlongThePathThenColumnsAndOverflowIntoT
                                   {1.5f, 0, 3}, {1.5f, 0, 5}, {1.5f, 0, 1}};
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
-        ExpectNear(placer->transform().GetChild(i)->position(), expected[i]);
+        EXPECT_THAT(placer->transform().GetChild(i)->position(), IsNear(expected[i], 1e-4f));
     }
 }
 
@@ -106,8 +103,8 @@ TEST_F(ObjectPlacerTest, RowsStackUpwardAndTheOffsetsMoveAndTurnEveryChild) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const engine::Transform& child = *placer->transform().GetChild(i);
-        ExpectNear(child.position(), expected[i]);
-        ExpectNear(child.forward(), {1, 0, 0});
+        EXPECT_THAT(child.position(), IsNear(expected[i], 1e-4f));
+        EXPECT_THAT(child.forward(), IsNear(glm::vec3{1, 0, 0}, 1e-4f));
     }
 }
 
@@ -116,7 +113,7 @@ TEST_F(ObjectPlacerTest, ChildrenStayPutWithoutUpdateChild) {
     placer->count = {1, 1, 1};
     placer->distance = 5.0f;
     placer->UpdateChildren();
-    ExpectNear(placer->transform().GetChild(0)->position(), {0, 0, 0});
+    EXPECT_THAT(placer->transform().GetChild(0)->position(), IsNear(glm::vec3{0, 0, 0}, 1e-4f));
 }
 
 struct CountCase {

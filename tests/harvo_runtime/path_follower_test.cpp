@@ -4,16 +4,13 @@
 
 #include "platform/scene/game_object.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 namespace {
 
-constexpr float kFrameTravel = 5.0f / 60.0f;  // one frame at the default speed
+using engine::testing::IsNear;
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+constexpr float kFrameTravel = 5.0f / 60.0f;  // one frame at the default speed
 
 class PathFollowerTest : public ::testing::Test {
   protected:
@@ -38,7 +35,7 @@ TEST_F(PathFollowerTest, StopsAtTheEndWhileTheDistanceKeepsGrowing) {
     EXPECT_NEAR(follower->distanceTravelled, 10.0f, kFrameTravel);
     world.StepSeconds(1.0);
     EXPECT_NEAR(follower->distanceTravelled, 15.0f, kFrameTravel);
-    ExpectNear(follower->transform().position(), {4, 0, 6});
+    EXPECT_THAT(follower->transform().position(), IsNear(glm::vec3{4, 0, 6}, 1e-4f));
 }
 
 TEST_F(PathFollowerTest, LoopingStartsOverAndRotationFollowsTheTurnWhenAsked) {
@@ -46,10 +43,11 @@ TEST_F(PathFollowerTest, LoopingStartsOverAndRotationFollowsTheTurnWhenAsked) {
     follower->updateRotation = true;
     world.StepSeconds(1.6);  // 8 units: 2 past the corner
     const float d = follower->distanceTravelled;
-    ExpectNear(follower->transform().position(), {d - 6.0f, 0, 6});
-    ExpectNear(follower->transform().forward(), {1, 0, 0});
+    EXPECT_THAT(follower->transform().position(), IsNear(glm::vec3{d - 6.0f, 0, 6}, 1e-4f));
+    EXPECT_THAT(follower->transform().forward(), IsNear(glm::vec3{1, 0, 0}, 1e-4f));
     world.StepSeconds(0.8);  // 12 units: 2 into the second lap
-    ExpectNear(follower->transform().position(), {0, 0, follower->distanceTravelled - 10.0f});
+    EXPECT_THAT(follower->transform().position(),
+                IsNear(glm::vec3{0, 0, follower->distanceTravelled - 10.0f}, 1e-4f));
 }
 
 TEST_F(PathFollowerTest, StopPausesMoveResumesAndResetStartsOver) {

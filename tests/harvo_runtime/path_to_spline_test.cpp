@@ -5,14 +5,11 @@
 #include "platform/scene/game_object.h"
 #include "platform/splines/spline.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 namespace {
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::testing::IsNear;
 
 class PathToSplineTest : public ::testing::Test {
   protected:
@@ -38,8 +35,8 @@ class PathToSplineTest : public ::testing::Test {
 TEST_F(PathToSplineTest, SurplusNodesGoAndTheRestSitOnTheAnchors) {
     Build({{0, 0, 0}, {0, 0, 6}}, 7);
     ASSERT_EQ(spline->nodes.size(), 2u);
-    ExpectNear(spline->nodes[0].position, {0, 0, 0});
-    ExpectNear(spline->nodes[1].position, {0, 0, 6});
+    EXPECT_THAT(spline->nodes[0].position, IsNear(glm::vec3{0, 0, 0}, 1e-4f));
+    EXPECT_THAT(spline->nodes[1].position, IsNear(glm::vec3{0, 0, 6}, 1e-4f));
     EXPECT_EQ(spline->curves().size(), 1u);
 }
 
@@ -50,21 +47,21 @@ TEST_F(PathToSplineTest, MissingNodesAreAddedAndEachPointsAtItsNextControl) {
     const engine::BezierPath& path = creator->bezierPath();
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        ExpectNear(spline->nodes[i].position, path.GetPoint(3 * i));
-        ExpectNear(spline->nodes[i].direction, path.GetPoint(3 * i + 1));
+        EXPECT_THAT(spline->nodes[i].position, IsNear(path.GetPoint(3 * i), 1e-4f));
+        EXPECT_THAT(spline->nodes[i].direction, IsNear(path.GetPoint(3 * i + 1), 1e-4f));
     }
     // The last anchor points along the mirror of its incoming control.
     const glm::vec3 last = path.GetPoint(6);
-    ExpectNear(spline->nodes[2].position, last);
-    ExpectNear(spline->nodes[2].direction, last + (last - path.GetPoint(5)));
+    EXPECT_THAT(spline->nodes[2].position, IsNear(last, 1e-4f));
+    EXPECT_THAT(spline->nodes[2].direction, IsNear(last + (last - path.GetPoint(5)), 1e-4f));
     EXPECT_EQ(spline->curves().size(), 2u);
 }
 
 TEST_F(PathToSplineTest, UpVectorsTurnByTheNormalAnglesAndFollowPathChanges) {
     Build({{0, 0, 0}, {0, 0, 4}}, 2);
-    ExpectNear(spline->nodes[0].up, {1, 0, 0});
+    EXPECT_THAT(spline->nodes[0].up, IsNear(glm::vec3{1, 0, 0}, 1e-4f));
     creator->SetGlobalNormalsAngle(450.0f);  // one turn and a quarter
-    ExpectNear(spline->nodes[1].up, {0, 1, 0});
+    EXPECT_THAT(spline->nodes[1].up, IsNear(glm::vec3{0, 1, 0}, 1e-4f));
     creator->SetAnchors({{0, 0, 0}, {0, 0, 4}, {0, 0, 8}});
     EXPECT_EQ(spline->nodes.size(), 3u);
 }
@@ -86,7 +83,7 @@ struct AngleCase {
 class PathToSplineAngleTest : public ::testing::TestWithParam<AngleCase> {};
 
 TEST_P(PathToSplineAngleTest, AngToDirIsTheUnitVectorAtThatAngleInXY) {
-    ExpectNear(PathToSpline::AngToDir(GetParam().degrees), GetParam().direction, 1e-5f);
+    EXPECT_THAT(PathToSpline::AngToDir(GetParam().degrees), IsNear(GetParam().direction, 1e-5f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, PathToSplineAngleTest,

@@ -4,14 +4,11 @@
 
 #include "platform/scene/game_object.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 namespace {
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::testing::IsNear;
 
 class ShapeLineTest : public ::testing::Test {
   protected:
@@ -31,11 +28,11 @@ TEST_F(ShapeLineTest, TheLineStaysStretchedBetweenTheTwoPointsWhereverItsObjectI
     keeper.pointA = &a;
     keeper.pointB = &b;
     world.Step();
-    ExpectNear(drawn.transform().TransformPoint(line.start), {0, 0, 0});
-    ExpectNear(drawn.transform().TransformPoint(line.end), {0, 2, 5});
+    EXPECT_THAT(drawn.transform().TransformPoint(line.start), IsNear(glm::vec3{0, 0, 0}, 1e-4f));
+    EXPECT_THAT(drawn.transform().TransformPoint(line.end), IsNear(glm::vec3{0, 2, 5}, 1e-4f));
     a.localPosition = {-3, 1, 0};
     world.Step();
-    ExpectNear(drawn.transform().TransformPoint(line.start), {-3, 1, 0});
+    EXPECT_THAT(drawn.transform().TransformPoint(line.start), IsNear(glm::vec3{-3, 1, 0}, 1e-4f));
 }
 
 TEST_F(ShapeLineTest, AMissingPointLeavesTheLineAlone) {

@@ -5,14 +5,11 @@
 #include "harvo_runtime/string_holder.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 namespace {
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::testing::IsNear;
 
 class StringRendererTest : public ::testing::Test {
   protected:
@@ -46,7 +43,7 @@ TEST_F(StringRendererTest, TheDefaultLineHasSixPointsEvenlySpacedFromStartToEnd)
     ASSERT_EQ(line.positionCount(), 6);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        ExpectNear(line.GetPosition(i), {0, 0, 2.0f * i});
+        EXPECT_THAT(line.GetPosition(i), IsNear(glm::vec3{0, 0, 2.0f * i}, 1e-3f));
     }
     EXPECT_FLOAT_EQ(line.style.startWidth, 0.2f);
     EXPECT_FLOAT_EQ(line.style.endWidth, 0.2f);
@@ -66,10 +63,10 @@ TEST_F(StringRendererTest, AHiddenStringKeepsItsShapeUntilShownAgain) {
     string.HideString();
     end.localPosition = {0, 4, 5};
     world.Step();
-    ExpectNear(Line(string).GetPosition(5), {0, 0, 5});
+    EXPECT_THAT(Line(string).GetPosition(5), IsNear(glm::vec3{0, 0, 5}, 1e-3f));
     string.ShowString();
     world.Step();
-    ExpectNear(Line(string).GetPosition(5), {0, 4, 5});
+    EXPECT_THAT(Line(string).GetPosition(5), IsNear(glm::vec3{0, 4, 5}, 1e-3f));
 }
 
 TEST_F(StringRendererTest, SetAlphaAfterSetColorBringsBackTheColoursItStartedWith) {
@@ -110,7 +107,7 @@ TEST_P(StringRendererCountTest, OtherCountsSpreadTheirPointsTheSameWay) {
     const engine::LineRenderer& line = Line(string);
     ASSERT_EQ(line.positionCount(), static_cast<int>(GetParam().expected.size()));
     for (int i = 0; i < line.positionCount(); ++i)
-        ExpectNear(line.GetPosition(i), GetParam().expected[static_cast<size_t>(i)]);
+        EXPECT_THAT(line.GetPosition(i), IsNear(GetParam().expected[static_cast<size_t>(i)], 1e-3f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, StringRendererCountTest,

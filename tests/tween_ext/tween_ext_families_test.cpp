@@ -8,19 +8,17 @@
 #include "platform/ui/text.h"
 #include "platform/ui/text_mesh.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 #include "tween_ext/tween_ext_rendering.h"
 #include "tween_ext/tween_ext_text.h"
 #include "tween_ext/tween_ext_ui.h"
 
 namespace {
 
+using engine::testing::IsNear;
+
 using glm::vec2;
 using glm::vec4;
-
-void ExpectNear(vec4 actual, vec4 expected) {
-    for (int i = 0; i < 4; ++i)
-        EXPECT_NEAR(actual[i], expected[i], 1e-4f) << i;
-}
 
 class TweenExtTextTest : public ::testing::Test {
   protected:
@@ -34,14 +32,14 @@ TEST_F(TweenExtTextTest, TheAlphaFormsKeepTheColourAndTheRangeStartsLow) {
     EXPECT_EQ(tween.duration(), 1.0f);
     EXPECT_EQ(tween.target().Get(), &label.gameObject());
     world.StepSeconds(1.0);
-    ExpectNear(label.color, vec4(0.5f, 0.5f, 0.0f, 1.0f));
+    EXPECT_THAT(label.color, IsNear(vec4(0.5f, 0.5f, 0.0f, 1.0f), 1e-4f));
     TweenExtText::TweenAlpha(&label, vec2(0.2f, 0.6f));
     world.Step();
     EXPECT_NEAR(label.color.a, 0.22f, 1e-3f);
     world.StepSeconds(1.0);
     TweenExtText::TweenColor(&label, vec4(0, 0, 1, 1));
     world.StepSeconds(1.0);
-    ExpectNear(label.color, vec4(0, 0, 1, 1));
+    EXPECT_THAT(label.color, IsNear(vec4(0, 0, 1, 1), 1e-4f));
 }
 
 TEST(TweenExtTextMeshTest, ThreeDLabelsTakeTheSameColourAndAlphaForms) {
@@ -55,13 +53,13 @@ TEST(TweenExtTextMeshTest, ThreeDLabelsTakeTheSameColourAndAlphaForms) {
     world.Step();
     EXPECT_NEAR(label.color.a, 0.025f, 1e-4f);
     world.StepSeconds(1.0);
-    ExpectNear(label.color, vec4(1.0f, 0.8f, 0.2f, 0.5f));
+    EXPECT_THAT(label.color, IsNear(vec4(1.0f, 0.8f, 0.2f, 0.5f), 1e-4f));
     TweenExtText::TweenAlpha(&label, 1.0f).setTime(0.2f);
     world.StepSeconds(0.2);
     EXPECT_EQ(label.color.a, 1.0f);
     TweenExtText::TweenColor(&label, vec4(0, 0, 0, 0));
     world.StepSeconds(1.0);
-    ExpectNear(label.color, vec4(0, 0, 0, 0));
+    EXPECT_THAT(label.color, IsNear(vec4(0, 0, 0, 0), 1e-4f));
     EXPECT_THROW(TweenExtText::TweenAlpha(static_cast<engine::TextMesh*>(nullptr), 1.0f),
                  engine::NullReferenceError);
 }
@@ -99,10 +97,10 @@ TEST_F(TweenExtUITest, FillRangeAndAlphaForms) {
     image.color = vec4(1, 0, 0, 1);
     TweenExtUI::TweenAlpha(&image, vec2(0.0f, 0.5f));
     world.StepSeconds(1.0);
-    ExpectNear(image.color, vec4(1, 0, 0, 0.5f));
+    EXPECT_THAT(image.color, IsNear(vec4(1, 0, 0, 0.5f), 1e-4f));
     TweenExtUI::TweenColor(&image, vec4(0, 1, 0, 1));
     world.StepSeconds(1.0);
-    ExpectNear(image.color, vec4(0, 1, 0, 1));
+    EXPECT_THAT(image.color, IsNear(vec4(0, 1, 0, 1), 1e-4f));
 }
 
 }  // namespace

@@ -11,21 +11,16 @@
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_engine.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 namespace {
+
+using engine::testing::IsNear;
 
 using glm::vec2;
 using glm::vec3;
 using glm::vec4;
 
-void ExpectNear(vec4 actual, vec4 expected) {
-    for (int i = 0; i < 4; ++i)
-        EXPECT_NEAR(actual[i], expected[i], 1e-4f) << i;
-}
-void ExpectNear(vec3 actual, vec3 expected, float tolerance = 1e-3f) {
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(actual[i], expected[i], tolerance) << i;
-}
 
 class TweenExtSystemTest : public ::testing::Test {
   protected:
@@ -39,11 +34,11 @@ TEST_F(TweenExtSystemTest, MaterialColoursRunFromTheCurrentValueOnTheSharedOwner
     EXPECT_EQ(tween.duration(), 1.0f);
     EXPECT_EQ(tween.target().Get(), engine::TweenEngine::SharedOwner());
     world.StepSeconds(1.0);
-    ExpectNear(material->color(), vec4(0, 0, 1, 1));
+    EXPECT_THAT(material->color(), IsNear(vec4(0, 0, 1, 1), 1e-4f));
     material->SetColor(engine::kEmissionColor, vec4(0));
     TweenExtSystem::TweenColor(material, engine::kEmissionColor, vec4(2, 2, 2, 1));
     world.StepSeconds(1.0);
-    ExpectNear(material->GetColor(engine::kEmissionColor), vec4(2, 2, 2, 1));
+    EXPECT_THAT(material->GetColor(engine::kEmissionColor), IsNear(vec4(2, 2, 2, 1), 1e-4f));
 }
 
 TEST_F(TweenExtSystemTest, TheAlphaRangeStartsAtItsLowEndAndKeepsTheColour) {
@@ -52,10 +47,10 @@ TEST_F(TweenExtSystemTest, TheAlphaRangeStartsAtItsLowEndAndKeepsTheColour) {
     world.Step();
     EXPECT_NEAR(material->color().a, 0.2f + 0.6f * 0.05f, 1e-3f);
     world.StepSeconds(1.0);
-    ExpectNear(material->color(), vec4(0.3f, 0.6f, 0.9f, 0.8f));
+    EXPECT_THAT(material->color(), IsNear(vec4(0.3f, 0.6f, 0.9f, 0.8f), 1e-4f));
     TweenExtSystem::TweenAlpha(material, 0.0f);
     world.StepSeconds(1.0);
-    ExpectNear(material->color(), vec4(0.3f, 0.6f, 0.9f, 0.0f));
+    EXPECT_THAT(material->color(), IsNear(vec4(0.3f, 0.6f, 0.9f, 0.0f), 1e-4f));
 }
 
 TEST_F(TweenExtSystemTest, FloatVectorAndTextureMembersWriteTheirProperty) {
@@ -67,7 +62,7 @@ TEST_F(TweenExtSystemTest, FloatVectorAndTextureMembersWriteTheirProperty) {
     TweenExtSystem::TweenTextureScale(material, "_BaseMap", vec2(2, 3));
     world.StepSeconds(0.5);
     EXPECT_NEAR(material->GetFloat("_Glow"), 2.0f, 1e-4f);
-    ExpectNear(material->GetVector("_Wind"), vec4(3, 4, 0, 0));
+    EXPECT_THAT(material->GetVector("_Wind"), IsNear(vec4(3, 4, 0, 0), 1e-4f));
     world.StepSeconds(0.5);
     EXPECT_EQ(material->GetTextureOffset(engine::kBaseMap), vec2(0.5f, 0.25f));
     EXPECT_EQ(material->GetTextureScale(engine::kBaseMap), vec2(2, 3));
@@ -86,8 +81,8 @@ TEST_F(TweenExtSystemTest, ASpriteTweenRecoloursTheSpriteAndItsChildren) {
     const engine::TweenDescr tween = TweenExtSystem::TweenAlpha(&sprite, 0.0f);
     EXPECT_EQ(tween.target().Get(), &parent);
     world.StepSeconds(1.0);
-    ExpectNear(sprite.color, vec4(1, 1, 1, 0));
-    ExpectNear(inner.color, vec4(1, 1, 1, 0));
+    EXPECT_THAT(sprite.color, IsNear(vec4(1, 1, 1, 0), 1e-4f));
+    EXPECT_THAT(inner.color, IsNear(vec4(1, 1, 1, 0), 1e-4f));
 }
 
 TEST_F(TweenExtSystemTest, AMissingTargetIsRefused) {
@@ -144,13 +139,13 @@ TEST_F(TweenExtSystemMoveTest, LocalOffsetsTurnWithTheBody) {
     world.Step();
     TweenExtSystem::TweenMoveLocalByZ(&body, 1.0f);
     world.StepSeconds(1.5);
-    ExpectNear(body.position(), vec3(1, 0, 0), 0.05f);
+    EXPECT_THAT(body.position(), IsNear(vec3(1, 0, 0), 0.05f));
     TweenExtSystem::TweenMoveY(&body, 2.0f);
     world.StepSeconds(1.5);
-    ExpectNear(body.position(), vec3(1, 2, 0), 0.05f);
+    EXPECT_THAT(body.position(), IsNear(vec3(1, 2, 0), 0.05f));
     TweenExtSystem::TweenMoveByX(&body, -1.0f);
     world.StepSeconds(1.5);
-    ExpectNear(body.position(), vec3(0, 2, 0), 0.05f);
+    EXPECT_THAT(body.position(), IsNear(vec3(0, 2, 0), 0.05f));
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include "platform/scene/transform.h"
 #include "platform/ui/procedural_image.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 namespace {
+
+using engine::testing::IsNear;
 
 using glm::vec3;
 
@@ -56,22 +59,17 @@ class PointerGUITest : public ::testing::Test {
     bool HiddenAll() const { return !ring->activeSelf() && !face->activeSelf() && !shadow->activeSelf(); }
 };
 
-void ExpectNear(vec3 actual, vec3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(glm::length(actual - expected), 0.0f, tolerance)
-        << actual.x << ", " << actual.y << ", " << actual.z;
-}
-
 TEST_F(PointerGUITest, APressJumpsToTheTouchAndPressesTheFingertipDown) {
     world.Down({300.0f, 400.0f});
     world.Step();
-    ExpectNear(Overlay(), {300.0f, 400.0f, 0.0f});
+    EXPECT_THAT(Overlay(), IsNear(vec3{300.0f, 400.0f, 0.0f}, 5e-4f));
     EXPECT_TRUE(Shown());
     // The burst starts from its first values at once (and has run one frame of its 0.1 s).
     EXPECT_NEAR(ringImage->strokeWidth, 75.0f, 7.01f);
     EXPECT_NEAR(ringImage->falloff, 26.0f, 2.41f);
     EXPECT_EQ(ringImage->color, glm::vec4(1.0f));  // the colour waits 0.1 s
     world.StepSeconds(0.07);
-    ExpectNear(Fingertip(), kPressed);
+    EXPECT_THAT(Fingertip(), IsNear(kPressed, 5e-4f));
     world.StepSeconds(0.2);
     EXPECT_EQ(ringImage->strokeWidth, 5.0f);
     EXPECT_EQ(ringImage->falloff, 50.0f);
@@ -81,7 +79,7 @@ TEST_F(PointerGUITest, APressAndReleaseInOneFrameStaysPressedUntilTheNextRelease
     world.Tap({100.0f, 100.0f});
     world.StepSeconds(2.0);
     EXPECT_TRUE(Shown());
-    ExpectNear(Fingertip(), kPressed);
+    EXPECT_THAT(Fingertip(), IsNear(kPressed, 5e-4f));
     world.Up();  // not held: ignored by the input, so nothing lifts
     world.StepSeconds(2.0);
     EXPECT_TRUE(Shown());
@@ -95,9 +93,9 @@ TEST_F(PointerGUITest, AReleaseLiftsAfterItsDelayThenHidesTheOverlay) {
     const vec3 cutShort = Fingertip();
     EXPECT_GT(cutShort.y, kPressed.y);
     world.StepSeconds(0.05);  // still within the lift's 0.06 s wait
-    ExpectNear(Fingertip(), cutShort);
+    EXPECT_THAT(Fingertip(), IsNear(cutShort, 5e-4f));
     world.StepSeconds(0.23);  // lift done at 0.26 s
-    ExpectNear(Fingertip(), kLifted);
+    EXPECT_THAT(Fingertip(), IsNear(kLifted, 5e-4f));
     EXPECT_TRUE(Shown());
     world.StepSeconds(0.55);  // 0.83 s
     EXPECT_TRUE(Shown());
@@ -118,21 +116,21 @@ TEST_F(PointerGUITest, APressDuringTheWaitCancelsTheHide) {
     EXPECT_NEAR(ringImage->strokeWidth, 75.0f, 7.01f);  // the burst starts over
     world.StepSeconds(1.0);
     EXPECT_TRUE(Shown());
-    ExpectNear(Fingertip(), kPressed);
+    EXPECT_THAT(Fingertip(), IsNear(kPressed, 5e-4f));
 }
 
 TEST_F(PointerGUITest, HoldingDragsTheOverlayWithALag) {
     world.Down({100.0f, 100.0f});
     world.Step();
     world.StepSeconds(0.5);
-    ExpectNear(Overlay(), {100.0f, 100.0f, 0.0f});  // held still: stays put
+    EXPECT_THAT(Overlay(), IsNear(vec3{100.0f, 100.0f, 0.0f}, 5e-4f));  // held still: stays put
     engine::InputFeed::PointerMove({200.0f, 100.0f});
     world.StepSeconds(0.1);
     // A critically damped follow covers about 60 % of a step within one smooth time.
     EXPECT_GT(Overlay().x, 140.0f);
     EXPECT_LT(Overlay().x, 180.0f);
     world.StepSeconds(1.0);
-    ExpectNear(Overlay(), {200.0f, 100.0f, 0.0f}, 0.5f);
+    EXPECT_THAT(Overlay(), IsNear(vec3{200.0f, 100.0f, 0.0f}, 0.5f / 2));
 }
 
 TEST_F(PointerGUITest, DefaultColoursKeepTheRingTransparent) {

@@ -7,14 +7,11 @@
 #include "platform/joystick/joystick.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 namespace {
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::testing::IsNear;
 
 class JoystickInputTest : public ::testing::Test {
   protected:
@@ -59,7 +56,7 @@ class JoystickInputSteerTest : public JoystickInputTest, public ::testing::WithP
 
 TEST_P(JoystickInputSteerTest, TheStickMovesTheTargetOverTheGroundRelativeToTheCamera) {
     Rig(GetParam().cameraEuler, 2.0f);
-    ExpectNear(Hold(GetParam().deflection), GetParam().travel);
+    EXPECT_THAT(Hold(GetParam().deflection), IsNear(GetParam().travel, 1e-3f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, JoystickInputSteerTest,
@@ -81,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cameras, JoystickInputSteerTest,
 TEST_F(JoystickInputTest, ScaledTimeScalesTheMove) {
     Rig({30, 0, 0}, 1.0f);
     world.SetTimeScale(0.5f);
-    ExpectNear(Hold({0, 1}), {0, 0, 0.5f});
+    EXPECT_THAT(Hold({0, 1}), IsNear(glm::vec3{0, 0, 0.5f}, 1e-3f));
 }
 
 TEST_F(JoystickInputTest, WithoutAMainCameraTheTargetStays) {
@@ -89,7 +86,7 @@ TEST_F(JoystickInputTest, WithoutAMainCameraTheTargetStays) {
     engine::GameObject& pad = world.Create("Pad");
     pad.AddComponent<engine::Joystick>().deadZone = 0.0f;
     pad.AddComponent<JoystickInput>().target = target;
-    ExpectNear(Hold({0, 1}), {0, 0, 0});
+    EXPECT_THAT(Hold({0, 1}), IsNear(glm::vec3{0, 0, 0}, 1e-3f));
 }
 
 }  // namespace

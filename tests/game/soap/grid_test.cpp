@@ -7,8 +7,11 @@
 #include "platform/engine_components.h"
 #include "platform/scene/transform.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 namespace {
+
+using engine::testing::IsNear;
 
 class GridTest : public ::testing::Test {
   protected:
@@ -32,18 +35,12 @@ class GridTest : public ::testing::Test {
     Grid* grid = nullptr;
 };
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
-
 TEST_F(GridTest, LaysOutBothSetsCentredWithTheirPlanesAcrossXThenZ) {
     Build({1, 2}, {3, 2});
     ASSERT_EQ(grid->childCount(), 5);
     const glm::vec3 local[] = {{-1, 0, -1}, {0, 0, -1}, {1, 0, -1}, {-1, 0, -1}, {-1, 0, 1}};
     for (int i = 0; i < 5; ++i) {
-        ExpectNear(grid->GetLineTF(i)->localPosition, local[i]);
+        EXPECT_THAT(grid->GetLineTF(i)->localPosition, IsNear(local[i], 1e-5f));
         EXPECT_TRUE(grid->GetLineTF(i)->gameObject()->activeSelf());
         const engine::Plane plane = grid->GetPlane(i);
         // Through the line's world position, across local x for the first set and local z after.
@@ -56,8 +53,8 @@ TEST_F(GridTest, LaysOutBothSetsCentredWithTheirPlanesAcrossXThenZ) {
 TEST_F(GridTest, OneLineOfEachSitsAtTheCentre) {
     Build({1, 1}, {1, 1});
     ASSERT_EQ(grid->childCount(), 2);
-    ExpectNear(grid->GetLineTF(0)->position(), {5, 0, 3});
-    ExpectNear(grid->GetLineTF(1)->position(), {5, 0, 3});
+    EXPECT_THAT(grid->GetLineTF(0)->position(), IsNear(glm::vec3{5, 0, 3}, 1e-5f));
+    EXPECT_THAT(grid->GetLineTF(1)->position(), IsNear(glm::vec3{5, 0, 3}, 1e-5f));
 }
 
 TEST_F(GridTest, ARebuildReplacesTheLinesAndANonPositiveCountLeavesThemAlone) {
@@ -69,7 +66,7 @@ TEST_F(GridTest, ARebuildReplacesTheLinesAndANonPositiveCountLeavesThemAlone) {
         Build({4, 4}, count);
         EXPECT_EQ(grid->childCount(), 3);
         EXPECT_EQ(grid->GetLineTF(0), first);
-        ExpectNear(first->localPosition, {0, 0, -0.5f});
+        EXPECT_THAT(first->localPosition, IsNear(glm::vec3{0, 0, -0.5f}, 1e-5f));
     }
 }
 

@@ -5,16 +5,13 @@
 #include "game/soap/soap_piece.h"
 #include "platform/physics/rigidbody.h"
 #include "tests/game/knife/run_rig.h"
+#include "tests/support/vector_near.h"
 
 namespace {
 
-constexpr float kTolerance = 1e-5f;
+using engine::testing::IsNear;
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
+constexpr float kTolerance = 1e-5f;
 
 // A knife-side SoapCollision at `knife` and one piece whose centre is at (0, 1, 0).
 struct ThrowCase {
@@ -45,7 +42,7 @@ class SoapCollisionTest : public run_test::RunFixture, public ::testing::WithPar
 
 TEST_P(SoapCollisionTest, ThrowDirection) {
     const ThrowCase& c = GetParam();
-    ExpectNear(Knife(c.knife, c.spreadRatio).GetForceHorizon(piece), c.horizon);
+    EXPECT_THAT(Knife(c.knife, c.spreadRatio).GetForceHorizon(piece), IsNear(c.horizon, kTolerance));
 }
 
 const float kHalf = 1.0f / std::sqrt(2.0f);
@@ -72,7 +69,7 @@ TEST_F(SoapCollisionTest, TheThrowScalesXAndZByTheDirectionAndTakesYAsItIs) {
     knife.force = {4, 6, 8};
     knife.ApplyForce(piece);
     EXPECT_TRUE(piece.sliced);
-    ExpectNear(body.velocity(), {4 * kHalf, 6, 8 * -kHalf});
+    EXPECT_THAT(body.velocity(), IsNear(glm::vec3{4 * kHalf, 6, 8 * -kHalf}, kTolerance));
 }
 
 TEST_F(SoapCollisionTest, LevelWithTheKnifeOnlyTheLiftActs) {
@@ -81,7 +78,7 @@ TEST_F(SoapCollisionTest, LevelWithTheKnifeOnlyTheLiftActs) {
     SoapCollision& knife = Knife({0, 0, 0}, 1.0f);
     knife.force = {4, 6, 8};
     knife.ApplyForce(piece);
-    ExpectNear(body.velocity(), {0, 6, 0});
+    EXPECT_THAT(body.velocity(), IsNear(glm::vec3{0, 6, 0}, kTolerance));
 }
 
 }  // namespace

@@ -11,15 +11,12 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::testing::IsNear;
 
 class CameraTest : public ::testing::Test {
   protected:
@@ -73,9 +70,9 @@ TEST_F(CameraTest, TheViewSpansTheVerticalFieldOfViewAndTheScreensAspect) {
         {{1.0f, 0.5f, 1}, {side, 0, 1}},
     };
     for (const Case& c : cases) {
-        ExpectNear(camera.ViewportToWorldPoint(c.viewport), c.world, 1e-5f);
-        ExpectNear(camera.WorldToViewportPoint(c.world), c.viewport, 1e-5f);
-        ExpectNear(camera.WorldToScreenPoint(c.world), c.viewport * glm::vec3(1080, 1920, 1), 1e-3f);
+        EXPECT_THAT(camera.ViewportToWorldPoint(c.viewport), IsNear(c.world, 1e-5f));
+        EXPECT_THAT(camera.WorldToViewportPoint(c.world), IsNear(c.viewport, 1e-5f));
+        EXPECT_THAT(camera.WorldToScreenPoint(c.world), IsNear(c.viewport * glm::vec3(1080, 1920, 1), 1e-3f));
     }
     Screen::SetResolution(1920, 1080);  // landscape: the same point sits nearer the middle
     EXPECT_NEAR(camera.WorldToViewportPoint({side, 0, 1}).x,
@@ -88,7 +85,7 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTripForAMovedCamera) {
         const glm::vec3 world = camera.ScreenToWorldPoint(screen);
         EXPECT_NEAR(glm::dot(world - camera.transform().position(), camera.transform().forward()), screen.z,
                     1e-4f);
-        ExpectNear(camera.WorldToScreenPoint(world), screen, 2e-3f);
+        EXPECT_THAT(camera.WorldToScreenPoint(world), IsNear(screen, 2e-3f));
     }
 }
 
@@ -105,7 +102,7 @@ TEST_F(CameraTest, AScreenRayStartsOnTheNearPlaneAndStaysOnItsPixel) {
         }
     }
     const Ray middle = camera.ScreenPointToRay({540, 960});
-    ExpectNear(middle.direction, camera.transform().forward(), 1e-5f);
+    EXPECT_THAT(middle.direction, IsNear(camera.transform().forward(), 1e-5f));
 }
 
 TEST_F(CameraTest, TheMatricesAgreeWithTheViewportAndSpanTheClipPlanes) {

@@ -5,8 +5,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/scene/transform.h"
+#include "tests/support/vector_near.h"
 
 namespace {
+
+using engine::testing::IsNear;
 
 using engine::BezierPath;
 using engine::EndOfPathInstruction;
@@ -17,12 +20,6 @@ BezierPath Corner() {
     BezierPath path({{0, 0, 0}, {0, 0, 10}, {5, 0, 10}});
     path.SetAutoControlLength(0.0f);
     return path;
-}
-
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 TEST(VertexPathTest, StraightStretchesNeedOnlyTheirAnchorsAndMeasureExactly) {
@@ -43,7 +40,8 @@ class VertexPathEndTest : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(VertexPathEndTest, DistancesPastTheEndsFollowTheRule) {
     const VertexPath path(Corner());
-    ExpectNear(path.GetPointAtDistance(GetParam().distance, GetParam().end), GetParam().expected);
+    EXPECT_THAT(path.GetPointAtDistance(GetParam().distance, GetParam().end),
+                IsNear(GetParam().expected, 1e-4f));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VertexPathTest, TimeIsProportionalToDistance) {
     const VertexPath path(Corner());
-    ExpectNear(path.GetPointAtTime(0.4f, EndOfPathInstruction::Stop), {0, 0, 6});
-    ExpectNear(path.GetPointAtTime(1.0f, EndOfPathInstruction::Stop), {5, 0, 10});
-    ExpectNear(path.GetPointAtTime(0.0f, EndOfPathInstruction::Stop), {0, 0, 0});
+    EXPECT_THAT(path.GetPointAtTime(0.4f, EndOfPathInstruction::Stop), IsNear(glm::vec3{0, 0, 6}, 1e-4f));
+    EXPECT_THAT(path.GetPointAtTime(1.0f, EndOfPathInstruction::Stop), IsNear(glm::vec3{5, 0, 10}, 1e-4f));
+    EXPECT_THAT(path.GetPointAtTime(0.0f, EndOfPathInstruction::Stop), IsNear(glm::vec3{0, 0, 0}, 1e-4f));
 }
 
 TEST(VertexPathTest, ClosestQueriesProjectOntoTheNearestStretch) {
@@ -69,17 +67,17 @@ TEST(VertexPathTest, ClosestQueriesProjectOntoTheNearestStretch) {
     EXPECT_NEAR(path.GetClosestDistanceAlongPath({-2, 1, 4}), 4.0f, 1e-4f);
     EXPECT_NEAR(path.GetClosestDistanceAlongPath({3, 0, 13}), 13.0f, 1e-4f);
     EXPECT_NEAR(path.GetClosestTimeOnPath({9, 0, 10}), 1.0f, 1e-5f);
-    ExpectNear(path.GetClosestPointOnPath({-7, 0, -7}), {0, 0, 0});
+    EXPECT_THAT(path.GetClosestPointOnPath({-7, 0, -7}), IsNear(glm::vec3{0, 0, 0}, 1e-4f));
 }
 
 TEST(VertexPathTest, RotationLooksAlongTheTravelWithTheNormalUp) {
     const VertexPath path(Corner());
     const glm::quat along = path.GetRotationAtDistance(4.0f, EndOfPathInstruction::Stop);
-    ExpectNear(along * glm::vec3(0, 0, 1), {0, 0, 1});
-    ExpectNear(along * glm::vec3(0, 1, 0), {0, 1, 0});
+    EXPECT_THAT(along * glm::vec3(0, 0, 1), IsNear(glm::vec3{0, 0, 1}, 1e-4f));
+    EXPECT_THAT(along * glm::vec3(0, 1, 0), IsNear(glm::vec3{0, 1, 0}, 1e-4f));
     const glm::quat turned = path.GetRotationAtDistance(14.0f, EndOfPathInstruction::Stop);
-    ExpectNear(turned * glm::vec3(0, 0, 1), {1, 0, 0});
-    ExpectNear(turned * glm::vec3(0, 1, 0), {0, 1, 0});  // a flat path never rolls
+    EXPECT_THAT(turned * glm::vec3(0, 0, 1), IsNear(glm::vec3{1, 0, 0}, 1e-4f));
+    EXPECT_THAT(turned * glm::vec3(0, 1, 0), IsNear(glm::vec3{0, 1, 0}, 1e-4f));  // a flat path never rolls
 }
 
 TEST(VertexPathTest, TheGlobalNormalsAngleRollsTheNormalAboutTheTravel) {
@@ -96,7 +94,7 @@ TEST(VertexPathTest, ABendIsSampledFinelyAndStaysWithinTheTurnAllowed) {
     EXPECT_GT(path.NumPoints(), 10);
     // Longer than the chords it bends away from, ending on the last anchor.
     EXPECT_GT(path.length(), 2.0f * glm::length(glm::vec2(5, 5)));
-    ExpectNear(path.GetPointAtTime(1.0f, EndOfPathInstruction::Stop), {0, 0, 10});
+    EXPECT_THAT(path.GetPointAtTime(1.0f, EndOfPathInstruction::Stop), IsNear(glm::vec3{0, 0, 10}, 1e-4f));
     // A coarser allowance keeps fewer vertices of the same curve.
     const VertexPath coarse(BezierPath({{0, 0, 0}, {5, 0, 5}, {0, 0, 10}}), glm::mat4(1.0f), 10.0f);
     EXPECT_LT(coarse.NumPoints(), path.NumPoints());
@@ -105,14 +103,14 @@ TEST(VertexPathTest, ABendIsSampledFinelyAndStaysWithinTheTurnAllowed) {
 TEST(VertexPathTest, TheMatrixPlacesThePathInTheWorld) {
     const glm::mat4 moved = glm::translate(glm::mat4(1.0f), glm::vec3(1, 2, 3));
     const VertexPath path(Corner(), moved);
-    ExpectNear(path.GetPointAtDistance(0.0f, EndOfPathInstruction::Stop), {1, 2, 3});
+    EXPECT_THAT(path.GetPointAtDistance(0.0f, EndOfPathInstruction::Stop), IsNear(glm::vec3{1, 2, 3}, 1e-4f));
     EXPECT_NEAR(path.GetClosestDistanceAlongPath({1, 2, 8}), 5.0f, 1e-4f);
 }
 
 TEST(VertexPathTest, APathOfOnePointAnswersThatPointEverywhere) {
     const VertexPath path(BezierPath({{1, 2, 3}}));
     EXPECT_FLOAT_EQ(path.length(), 0.0f);
-    ExpectNear(path.GetPointAtDistance(5.0f, EndOfPathInstruction::Loop), {1, 2, 3});
+    EXPECT_THAT(path.GetPointAtDistance(5.0f, EndOfPathInstruction::Loop), IsNear(glm::vec3{1, 2, 3}, 1e-4f));
     EXPECT_FLOAT_EQ(path.GetClosestTimeOnPath({9, 9, 9}), 0.0f);
 }
 

@@ -11,15 +11,12 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::testing::IsNear;
 
 class ColliderTest : public ::testing::Test {
   protected:
@@ -92,8 +89,8 @@ TEST_F(ColliderTest, BoundsTakeTheWorldPoseAndScale) {
             collider = &box;
         }
         const Bounds b = collider->bounds();
-        ExpectNear(b.center, c.center, 1e-4f);
-        ExpectNear(b.extents, c.extents, 1e-4f);
+        EXPECT_THAT(b.center, IsNear(c.center, 1e-4f));
+        EXPECT_THAT(b.extents, IsNear(c.extents, 1e-4f));
     }
 }
 

@@ -13,18 +13,15 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 namespace engine {
 namespace {
 
+using engine::testing::IsNear;
+
 constexpr float kStep = 0.02f;  // one frame of it is one physics step
 constexpr float kGravity = 9.81f;
-
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class FrozenBodyTest : public ::testing::Test {
   protected:
@@ -73,13 +70,13 @@ TEST_F(FrozenBodyTest, AReleasedBodyMovesOnTheAxesLeftFreeWithItsOwnMassAndGravi
         body.constraints = c.released;
         body.AddForce({4, 8, -2}, ForceMode::Impulse);
         EXPECT_FALSE(body.IsSleeping());
-        ExpectNear(body.velocity(), glm::vec3(2, 4, -1) * c.free, 1e-5f);
+        EXPECT_THAT(body.velocity(), IsNear(glm::vec3(2, 4, -1) * c.free, 1e-5f));
         world.Step(10);
         const float t = 10 * kStep;
         const glm::vec3 expected =
             glm::vec3(0, 5, 0) + glm::vec3(2 * t, 4 * t - 0.5f * kGravity * t * t, -t) * c.free;
-        ExpectNear(body.transform().position(), expected, 0.02f);
-        ExpectNear(body.velocity(), glm::vec3(2, 4 - kGravity * t, -1) * c.free, 0.01f);
+        EXPECT_THAT(body.transform().position(), IsNear(expected, 0.02f));
+        EXPECT_THAT(body.velocity(), IsNear(glm::vec3(2, 4 - kGravity * t, -1) * c.free, 0.01f));
     }
 }
 
@@ -238,7 +235,7 @@ TEST_F(FrozenBodyTest, CodeThatMovesAFrozenBodyFindsItThereInQueriesAndContacts)
         Rigidbody& ball = Ball("ball", c.center + glm::vec3(0, 1.5f, 0));
         world.StepSeconds(1.5);
         EXPECT_NEAR(ball.transform().position().y, c.center.y + 0.5f, 0.03f);
-        ExpectNear(piece.transform().position(), piece.position(), 1e-4f);
+        EXPECT_THAT(piece.transform().position(), IsNear(piece.position(), 1e-4f));
     }
 }
 
@@ -302,14 +299,14 @@ TEST_F(FrozenBodyTest, AFrozenBodyMadeKinematicFollowsItsTransformAndPushes) {
         pusher.transform().localPosition.x += 0.1f;
         world.Step();
     }
-    ExpectNear(pusher.position(), {0, 0, 0}, 1e-5f);
+    EXPECT_THAT(pusher.position(), IsNear(glm::vec3{0, 0, 0}, 1e-5f));
     EXPECT_GT(ball.velocity().x, 1.0f);
 
     // And frozen again it stays where it was left, gravity or the speed of its last moves not
     // withstanding.
     pusher.isKinematic = false;
     world.StepSeconds(1.0);
-    ExpectNear(pusher.transform().position(), {0, 0, 0}, 1e-5f);
+    EXPECT_THAT(pusher.transform().position(), IsNear(glm::vec3{0, 0, 0}, 1e-5f));
     EXPECT_EQ(pusher.velocity(), glm::vec3(0));
 }
 

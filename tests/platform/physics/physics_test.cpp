@@ -17,18 +17,15 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 namespace engine {
 namespace {
 
+using engine::testing::IsNear;
+
 using ::testing::UnorderedElementsAre;
 using ::testing::UnorderedElementsAreArray;
-
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 std::vector<std::string> Names(std::span<Collider* const> colliders) {
     std::vector<std::string> names;
@@ -175,8 +172,8 @@ TEST_F(PhysicsTest, RayHitsReportPointNormalDistanceAndCollider) {
         RaycastHit hit;
         ASSERT_TRUE(Physics::Raycast(h.ray, hit));
         EXPECT_EQ(hit.collider->gameObject().name, h.collider);
-        ExpectNear(hit.point, h.point, 1e-3f);
-        ExpectNear(hit.normal, h.normal, 1e-3f);
+        EXPECT_THAT(hit.point, IsNear(h.point, 1e-3f));
+        EXPECT_THAT(hit.normal, IsNear(h.normal, 1e-3f));
         EXPECT_NEAR(hit.distance, h.distance, 1e-3f);
     }
 }
@@ -231,13 +228,13 @@ TEST_F(PhysicsTest, RaysAndOverlapsFindPartsOfMovingBodiesWhereTheBodiesAre) {
     hull.AddComponent<SphereCollider>();
     player.GetComponent<Rigidbody>()->SetVelocity({0, 0, 10});
     world.Step(5);  // one unit along z
-    ExpectNear(hull.transform().position(), {0, 0, 3}, 1e-4f);
+    EXPECT_THAT(hull.transform().position(), IsNear(glm::vec3{0, 0, 3}, 1e-4f));
 
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Ray({0, 5, 3}, {0, -1, 0}), hit));
     EXPECT_EQ(hit.collider.Get(), hull.GetComponent<Collider>());
     EXPECT_EQ(hit.collider->attachedRigidbody(), player.GetComponent<Rigidbody>());
-    ExpectNear(hit.point, {0, 0.5f, 3}, 1e-3f);
+    EXPECT_THAT(hit.point, IsNear(glm::vec3{0, 0.5f, 3}, 1e-3f));
     std::array<Collider*, 2> buffer{};
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 3}, 0.1f, buffer), 1);
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 2}, 0.1f, buffer), 0);

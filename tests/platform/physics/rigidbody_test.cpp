@@ -11,17 +11,14 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_near.h"
 
 namespace engine {
 namespace {
 
-constexpr float kStep = 0.02f;  // Time's default fixed step; one frame of it is one physics step
+using engine::testing::IsNear;
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+constexpr float kStep = 0.02f;  // Time's default fixed step; one frame of it is one physics step
 
 class RigidbodyTest : public ::testing::Test {
   protected:
@@ -108,8 +105,8 @@ TEST_F(RigidbodyTest, ConstraintsFreezeSingleAxes) {
         body.AddTorque({1, 1, 1}, ForceMode::VelocityChange);
         world.Step(5);
         const glm::vec3 moved = body.transform().position();
-        ExpectNear(body.velocity(), c.moves, 1e-4f);
-        ExpectNear(body.angularVelocity(), c.turns, 1e-4f);
+        EXPECT_THAT(body.velocity(), IsNear(c.moves, 1e-4f));
+        EXPECT_THAT(body.angularVelocity(), IsNear(c.turns, 1e-4f));
         for (int axis = 0; axis < 3; ++axis)
             EXPECT_EQ(moved[axis] != 0.0f, c.moves[axis] != 0.0f) << "axis " << axis;
     }
@@ -200,8 +197,8 @@ TEST_F(RigidbodyTest, CodeThatMovesADynamicBodysTransformTeleportsIt) {
     piece.transform().localPosition = {1, 0, 0};
     block.transform().localPosition = {0, 0, 5};  // moving the parent carries the body too
     world.Step();
-    ExpectNear(piece.position(), {1, 0, 5}, 1e-5f);
-    ExpectNear(piece.transform().position(), {1, 0, 5}, 1e-5f);
+    EXPECT_THAT(piece.position(), IsNear(glm::vec3{1, 0, 5}, 1e-5f));
+    EXPECT_THAT(piece.transform().position(), IsNear(glm::vec3{1, 0, 5}, 1e-5f));
 }
 
 TEST_F(RigidbodyTest, MovePositionTakesEffectInTheNextStepForEitherKind) {
@@ -217,11 +214,11 @@ TEST_F(RigidbodyTest, MovePositionTakesEffectInTheNextStepForEitherKind) {
         body.MoveRotation(turned);
         EXPECT_EQ(body.transform().position(), glm::vec3(0, 0, 0));
         world.Step();
-        ExpectNear(body.transform().position(), {0, 0, 3}, 1e-4f);
-        ExpectNear(body.position(), {0, 0, 3}, 1e-4f);
+        EXPECT_THAT(body.transform().position(), IsNear(glm::vec3{0, 0, 3}, 1e-4f));
+        EXPECT_THAT(body.position(), IsNear(glm::vec3{0, 0, 3}, 1e-4f));
         EXPECT_NEAR(glm::abs(glm::dot(body.rotation(), turned)), 1.0f, 1e-5f);
         world.Step(5);  // a move is a move, not a velocity
-        ExpectNear(body.transform().position(), {0, 0, 3}, 1e-4f);
+        EXPECT_THAT(body.transform().position(), IsNear(glm::vec3{0, 0, 3}, 1e-4f));
     }
 }
 
@@ -237,7 +234,7 @@ TEST_F(RigidbodyTest, KinematicBodiesFollowTheirTransformAndPushDynamicOnes) {
         pusher.transform().localPosition.x += 0.1f;
         world.Step();
     }
-    ExpectNear(pusher.position(), {0, 0, 0}, 1e-5f);
+    EXPECT_THAT(pusher.position(), IsNear(glm::vec3{0, 0, 0}, 1e-5f));
     EXPECT_GT(ball.transform().position().x, 0.4f);
     EXPECT_GT(ball.velocity().x, 1.0f);
 }

@@ -9,17 +9,14 @@
 
 #include "platform/scene/transform.h"
 #include "tests/platform/tween/tween_test_support.h"
+#include "tests/support/vector_near.h"
 
 namespace engine {
 namespace {
 
-using tween_test::kFrame;
+using engine::testing::IsNear;
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using tween_test::kFrame;
 
 // Same rotation (q and −q are one rotation).
 void ExpectSameRotation(glm::quat actual, glm::quat expected) {
@@ -70,7 +67,7 @@ TEST_P(TweensAxisTest, MovesItsCoordinateAndLeavesTheOthersToWhoeverSetsThem) {
     Run(15);
     glm::vec3 expected = moved;
     expected[c.axis] = 7.0f;
-    ExpectNear(read(), expected);
+    EXPECT_THAT(read(), IsNear(expected, 1e-4f));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,8 +89,8 @@ TEST_F(TweensTest, ATransformTweenReadsItsStartPoseWhenItStartsMovingNotWhenItIs
     Run(5);
     EXPECT_EQ(child.localPosition, glm::vec3(4.0f, 0.0f, 0.0f));
     Run(16);  // starts at 0.1 s, then a quarter second of its half second
-    ExpectNear(move.from(), {4.0f, 0.0f, 0.0f});
-    ExpectNear(child.localPosition, {2.0f, 0.0f, 0.0f});
+    EXPECT_THAT(move.from(), IsNear(glm::vec3{4.0f, 0.0f, 0.0f}, 1e-4f));
+    EXPECT_THAT(child.localPosition, IsNear(glm::vec3{2.0f, 0.0f, 0.0f}, 1e-4f));
 }
 
 TEST_F(TweensTest, AStartValueSetByTheCallerIsKept) {
@@ -105,17 +102,17 @@ TEST_F(TweensTest, AStartValueSetByTheCallerIsKept) {
 TEST_F(TweensTest, MoveEndsAtTheWorldPositionAndMoveLocalAtTheLocalOne) {
     Tweens::Move(&child, glm::vec3(1.0f, 2.0f, 3.0f), 0.25f);
     Run(15);
-    ExpectNear(child.position(), {1.0f, 2.0f, 3.0f});
+    EXPECT_THAT(child.position(), IsNear(glm::vec3{1.0f, 2.0f, 3.0f}, 1e-4f));
     Tweens::MoveLocal(&child, glm::vec3(1.0f, 2.0f, 3.0f), 0.25f);
     Run(15);
-    ExpectNear(child.localPosition, {1.0f, 2.0f, 3.0f});
+    EXPECT_THAT(child.localPosition, IsNear(glm::vec3{1.0f, 2.0f, 3.0f}, 1e-4f));
 }
 
 TEST_F(TweensTest, ScaleTweensTheLocalScale) {
     child.localScale = glm::vec3(1.0f);
     Tweens::Scale(&child, glm::vec3(3.0f, 1.0f, 0.0f), 0.5f);
     Run(15);
-    ExpectNear(child.localScale, {2.0f, 1.0f, 0.5f});
+    EXPECT_THAT(child.localScale, IsNear(glm::vec3{2.0f, 1.0f, 0.5f}, 1e-4f));
 }
 
 // ---- Rotations ----
@@ -146,7 +143,7 @@ TEST_F(TweensTest, RotateAroundTurnsAboutAWorldAxisFromTheRotationAtStartAndKeep
     ExpectSameRotation(child.rotation(), glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 0, 1)) * start);
     Run(15);
     ExpectSameRotation(child.rotation(), glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)) * start);
-    ExpectNear(child.position(), position);
+    EXPECT_THAT(child.position(), IsNear(position, 1e-4f));
 }
 
 TEST_F(TweensTest, RotateAroundLocalTurnsAboutTheObjectsOwnAxis) {
@@ -163,12 +160,13 @@ TEST_F(TweensTest, MoveBezierFollowsTheCurveAndEndsOnItsLastPoint) {
     const glm::vec3 p0(0.0f), c1(0.0f, 4.0f, 0.0f), c2(4.0f, 4.0f, 0.0f), p3(4.0f, 0.0f, 0.0f);
     Tweens::MoveBezier(&child, p0, c1, c2, p3, 0.5f);
     Run(15);
-    ExpectNear(child.position(), (p0 + 3.0f * c1 + 3.0f * c2 + p3) / 8.0f);  // the curve at t = 1/2
+    EXPECT_THAT(child.position(),
+                IsNear((p0 + 3.0f * c1 + 3.0f * c2 + p3) / 8.0f, 1e-4f));  // the curve at t = 1/2
     Run(15);
-    ExpectNear(child.position(), p3);
+    EXPECT_THAT(child.position(), IsNear(p3, 1e-4f));
     Tweens::MoveBezierLocal(&child, p3, c2, c1, p0, 0.25f);
     Run(15);
-    ExpectNear(child.localPosition, p0);
+    EXPECT_THAT(child.localPosition, IsNear(p0, 1e-4f));
 }
 
 // ---- Values ----
@@ -178,8 +176,8 @@ TEST_F(TweensTest, AColourTweenBlendsRgbByXAndCarriesAlphaInY) {
     TweenDescr fade = Tweens::Color(TweenEngine::SharedOwner(), glm::vec4(1.0f, 0.0f, 0.0f, 1.0f),
                                     glm::vec4(0.0f, 0.0f, 1.0f, 0.0f), 0.5f)
                           .setOnUpdateColor([&](glm::vec4 c) { shown = c; });
-    ExpectNear(fade.from(), {0.0f, 1.0f, 0.0f});
-    ExpectNear(fade.to(), {1.0f, 0.0f, 0.0f});
+    EXPECT_THAT(fade.from(), IsNear(glm::vec3{0.0f, 1.0f, 0.0f}, 1e-4f));
+    EXPECT_THAT(fade.to(), IsNear(glm::vec3{1.0f, 0.0f, 0.0f}, 1e-4f));
     Run(15);
     EXPECT_NEAR(shown.r, 0.5f, 1e-4f);
     EXPECT_NEAR(shown.b, 0.5f, 1e-4f);
@@ -213,7 +211,7 @@ TEST_F(TweensTest, VectorTweensHandTheirUpdateCallbackTheCurrentValue) {
     Run(15);
     EXPECT_NEAR(v2.x, 1.0f, 1e-4f);
     EXPECT_NEAR(v2.y, 15.0f, 1e-3f);
-    ExpectNear(v3, glm::vec3(1.5f));
+    EXPECT_THAT(v3, IsNear(glm::vec3(1.5f), 1e-4f));
 }
 
 TEST_F(TweensTest, TransformTweensNeedALiveTransform) {
