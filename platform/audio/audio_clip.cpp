@@ -28,11 +28,30 @@ std::map<std::string, std::shared_ptr<AudioClip>>& Table() {
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> samples)
     : clipName(std::move(name)),
       rate(std::max(1, sampleRate)),
+      frames(static_cast<int>(samples.size())),
       pcm(std::move(samples)),
       serialNumber(nextSerial++) {}
 
+AudioClip::AudioClip(std::string name, int sampleRate, int frames, Maker make)
+    : clipName(std::move(name)),
+      rate(std::max(1, sampleRate)),
+      frames(std::max(0, frames)),
+      maker(std::move(make)),
+      serialNumber(nextSerial++) {}
+
 float AudioClip::length() const {
-    return static_cast<float>(pcm.size()) / static_cast<float>(rate);
+    return static_cast<float>(frames) / static_cast<float>(rate);
+}
+
+const std::vector<float>& AudioClip::data() const {
+    if (maker) {
+        std::vector<float> made(static_cast<size_t>(frames), 0.0f);
+        maker(made);
+        made.resize(static_cast<size_t>(frames), 0.0f);  // the length was promised
+        pcm = std::move(made);
+        maker = nullptr;
+    }
+    return pcm;
 }
 
 std::shared_ptr<AudioClip> AudioClips::Find(const std::string& name) {

@@ -57,28 +57,13 @@ class Oscillator {
     float phase = 0.0f;
 };
 
-std::shared_ptr<AudioClip> Finish(const char* name, std::vector<float> samples, float peak, float fadeIn,
-                                  float fadeOut) {
+void Finish(std::vector<float>& samples, float peak, float fadeIn, float fadeOut) {
     Fade(samples, fadeIn, fadeOut);
     NormalizePeak(samples, peak);
-    return std::make_shared<AudioClip>(name, kSynthRate, std::move(samples));
 }
 
-}  // namespace
-
-void NormalizePeak(std::vector<float>& samples, float peak) {
-    float largest = 0.0f;
-    for (float s : samples)
-        largest = std::max(largest, std::fabs(s));
-    if (largest <= 0.0f) return;
-    const float gain = peak / largest;
-    for (float& s : samples)
-        s *= gain;
-}
-
-std::shared_ptr<AudioClip> SynthPlip() {
+void MakePlip(std::vector<float>& samples) {
     // A water-drop pop: a sine gliding quickly upwards under a fast decay, with a quiet octave.
-    std::vector<float> samples(Frames(0.12f));
     Oscillator base, octave;
     for (size_t i = 0; i < samples.size(); ++i) {
         const float t = Seconds(static_cast<int>(i));
@@ -86,12 +71,11 @@ std::shared_ptr<AudioClip> SynthPlip() {
         const float envelope = std::exp(-t / 0.032f);
         samples[i] = envelope * (base.Next(hertz) + 0.18f * octave.Next(2.0f * hertz));
     }
-    return Finish("Plip", std::move(samples), 0.5f, 0.003f, 0.02f);
+    Finish(samples, 0.5f, 0.003f, 0.02f);
 }
 
-std::shared_ptr<AudioClip> SynthThud() {
+void MakeThud(std::vector<float>& samples) {
     // A low body dropping in pitch, and a short muffled knock of filtered noise on top.
-    std::vector<float> samples(Frames(0.35f));
     Oscillator body, overtone;
     Noise noise;
     float lowpassed = 0.0f;
@@ -103,20 +87,20 @@ std::shared_ptr<AudioClip> SynthThud() {
         const float knock = std::exp(-t / 0.012f) * lowpassed * 3.0f;
         samples[i] = bodyPart + knock;
     }
-    return Finish("Thud", std::move(samples), 0.8f, 0.002f, 0.04f);
+    Finish(samples, 0.8f, 0.002f, 0.04f);
 }
 
-std::shared_ptr<AudioClip> SynthSwell() {
+constexpr float kSwellSeconds = 1.0f;
+
+void MakeSwell(std::vector<float>& samples) {
     // A major chord rising a little in pitch and loudness, with breathy noise opening up under it.
-    const float seconds = 1.0f;
-    std::vector<float> samples(Frames(seconds));
     const float chord[] = {440.0f, 554.37f, 659.25f, 880.0f};
     Oscillator voices[4];
     Noise noise;
     float lowpassed = 0.0f;
     for (size_t i = 0; i < samples.size(); ++i) {
         const float t = Seconds(static_cast<int>(i));
-        const float x = t / seconds;
+        const float x = t / kSwellSeconds;
         const float rise = 0.92f + 0.08f * x;
         const float loudness = x < 0.75f ? x / 0.75f : 1.0f - (x - 0.75f) / 0.25f;
         float tone = 0.0f;
@@ -125,12 +109,11 @@ std::shared_ptr<AudioClip> SynthSwell() {
         lowpassed += (0.02f + 0.25f * x) * (noise.Next() - lowpassed);
         samples[i] = loudness * loudness * (0.25f * tone + 0.6f * lowpassed);
     }
-    return Finish("Swell", std::move(samples), 0.45f, 0.01f, 0.05f);
+    Finish(samples, 0.45f, 0.01f, 0.05f);
 }
 
-std::shared_ptr<AudioClip> SynthChime() {
+void MakeChime(std::vector<float>& samples) {
     // Two bell strikes a fifth apart; each has slightly inharmonic partials that die faster.
-    std::vector<float> samples(Frames(1.4f));
     struct Strike {
         float at, hertz;
     };
@@ -147,7 +130,40 @@ std::shared_ptr<AudioClip> SynthChime() {
             }
         }
     }
-    return Finish("Chime", std::move(samples), 0.6f, 0.0f, 0.1f);
+    Finish(samples, 0.6f, 0.0f, 0.1f);
+}
+
+// The game's clips are made on their first play, not when content names them.
+std::shared_ptr<AudioClip> Lazy(const char* name, float seconds, void (*make)(std::vector<float>&)) {
+    return std::make_shared<AudioClip>(name, kSynthRate, Frames(seconds), make);
+}
+
+}  // namespace
+
+void NormalizePeak(std::vector<float>& samples, float peak) {
+    float largest = 0.0f;
+    for (float s : samples)
+        largest = std::max(largest, std::fabs(s));
+    if (largest <= 0.0f) return;
+    const float gain = peak / largest;
+    for (float& s : samples)
+        s *= gain;
+}
+
+std::shared_ptr<AudioClip> SynthPlip() {
+    return Lazy("Plip", 0.12f, MakePlip);
+}
+
+std::shared_ptr<AudioClip> SynthThud() {
+    return Lazy("Thud", 0.35f, MakeThud);
+}
+
+std::shared_ptr<AudioClip> SynthSwell() {
+    return Lazy("Swell", kSwellSeconds, MakeSwell);
+}
+
+std::shared_ptr<AudioClip> SynthChime() {
+    return Lazy("Chime", 1.4f, MakeChime);
 }
 
 std::shared_ptr<AudioClip> SynthTone(const std::string& name, float hertz, float seconds, float amplitude) {

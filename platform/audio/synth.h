@@ -6,6 +6,7 @@
 //   Thud   a low dull knock for the knife meeting a wall (0.35 s)
 //   Swell  a rising airy shimmer for the start of a fever (1.0 s)
 //   Chime  a bright two-note bell for the win panel (1.4 s)
+// They are lazy clips (audio_clip.h): each is computed on its first play.
 #pragma once
 
 #include <memory>

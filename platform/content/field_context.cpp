@@ -10,11 +10,20 @@ ReadContext::ReadContext(std::string file, std::string origin)
     : fileName(std::move(file)), originText(std::move(origin)) {}
 
 std::string ReadContext::Pointer() const {
-    if (tokens.empty()) return "/";
+    if (depth == 0) return "/";
     std::string pointer;
-    for (const std::string& token : tokens)
-        pointer += "/" + token;
+    for (size_t i = 0; i < depth; ++i) {
+        pointer += '/';
+        pointer += steps[i].index == kKey ? PointerToken(steps[i].key) : std::to_string(steps[i].index);
+    }
     return pointer;
+}
+
+ReadContext::Step& ReadContext::Next() {
+    if (depth == steps.size()) steps.emplace_back();
+    Step& step = steps[depth++];
+    step.index = kKey;
+    return step;
 }
 
 void ReadContext::Fail(const std::string& message) const {

@@ -43,9 +43,9 @@ class ReadContext {
     const std::string& origin() const { return originText; }
     /// The JSON pointer of the value being read ("/objects/2/components/0/fields/speed").
     std::string Pointer() const;
-    void Push(std::string_view key) { tokens.push_back(PointerToken(key)); }
-    void Push(size_t index) { tokens.push_back(std::to_string(index)); }
-    void Pop() { tokens.pop_back(); }
+    void Push(std::string_view key) { Next().key.assign(key.data(), key.size()); }
+    void Push(size_t index) { Next().index = index; }
+    void Pop() { --depth; }
 
     /// Refuses the content at the current pointer: throws ContentError.
     [[noreturn]] void Fail(const std::string& message) const;
@@ -59,9 +59,19 @@ class ReadContext {
     std::vector<RefRequest>& Deferred() { return deferred; }
 
   private:
+    // One step of the pointer. Steps are kept when popped, so pushing again reuses their strings:
+    // reading a file steps in and out of every value, and the pointer text is only made for messages.
+    struct Step {
+        std::string key;
+        size_t index = kKey;
+    };
+    static constexpr size_t kKey = static_cast<size_t>(-1);
+    Step& Next();
+
     std::string fileName;
     std::string originText;
-    std::vector<std::string> tokens;
+    std::vector<Step> steps;
+    size_t depth = 0;  // steps in use
     std::vector<RefRequest> deferred;
 };
 

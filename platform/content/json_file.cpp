@@ -6,6 +6,7 @@
 
 #include "platform/content/content_error.h"
 #include "platform/content/content_root.h"
+#include "platform/content/json_quick_parse.h"
 
 namespace engine {
 
@@ -62,9 +63,10 @@ struct KeptDocument {
 // caller that walks a whole folder of them.
 constexpr size_t kMaxKeptDocuments = 256;
 
+// Never destroyed: freeing every kept document as the process exits is work for nothing.
 std::map<std::string, KeptDocument>& Kept() {
-    static std::map<std::string, KeptDocument> kept;
-    return kept;
+    static auto* kept = new std::map<std::string, KeptDocument>;
+    return *kept;
 }
 }  // namespace
 
@@ -125,6 +127,9 @@ Json ReadJsonFile(const std::filesystem::path& file, const std::string& displayN
         throw ContentError(displayName, "",
                            "the file is larger than the limit of " + std::to_string(limits.maxFileBytes) +
                                " bytes for one content file");
+    // Content as the tools write it reads quickly; anything else (and every mistake, so that the
+    // messages say where it is) goes through the depth check and the full parser.
+    if (std::optional<Json> quick = QuickParseJson(text, limits.maxDepth)) return std::move(*quick);
     CheckDepth(text, limits.maxDepth, displayName);
     try {
         return Json::parse(text);

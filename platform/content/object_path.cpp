@@ -5,18 +5,12 @@
 namespace engine {
 
 namespace {
-std::vector<GameObject*> ChildrenOf(const GameObject& parent) {
-    std::vector<GameObject*> children;
-    const Transform& t = parent.transform();
-    for (int i = 0; i < t.childCount(); ++i)
-        if (GameObject* child = t.GetChild(i)->gameObject()) children.push_back(child);
-    return children;
-}
-
-// Walks `path` step by step from `candidates`; `where` names the place the first step looks in.
-GameObject* Walk(std::vector<GameObject*> candidates, std::string_view path, std::string where,
-                 std::string& why) {
-    GameObject* found = nullptr;
+// Walks `path` step by step: the first step looks among `tops` (or, without them, the children of
+// `root`), each later one among the children of the object found before. `where` names the
+// place the first step looks in; messages are only put together when a step fails.
+GameObject* Walk(const std::vector<GameObject*>* tops, const GameObject* root, std::string_view path,
+                 const char* where, std::string& why) {
+    const GameObject* parent = root;
     size_t start = 0;
     while (true) {
         const size_t end = std::min(path.find('/', start), path.size());
@@ -25,34 +19,44 @@ GameObject* Walk(std::vector<GameObject*> candidates, std::string_view path, std
             why = "the object path " + Quoted(path) + " has an empty step";
             return nullptr;
         }
-        found = nullptr;
+        GameObject* found = nullptr;
         int matches = 0;
-        for (GameObject* candidate : candidates)
-            if (candidate->name == name) {
-                found = candidate;
-                ++matches;
-            }
+        const auto consider = [&](GameObject* candidate) {
+            if (candidate == nullptr || candidate->name != name) return;
+            found = candidate;
+            ++matches;
+        };
+        if (tops != nullptr) {
+            for (GameObject* candidate : *tops)
+                consider(candidate);
+        } else {
+            const Transform& t = parent->transform();
+            for (int i = 0; i < t.childCount(); ++i)
+                consider(t.GetChild(i)->gameObject());
+        }
         if (matches != 1) {
-            why = matches == 0 ? "no object named " + Quoted(name) + " " + where
+            const std::string place =
+                start == 0 ? std::string(where) : "under " + Quoted(path.substr(0, start - 1));
+            why = matches == 0 ? "no object named " + Quoted(name) + " " + place
                                : std::to_string(matches) + " objects are named " + Quoted(name) + " " +
-                                     where + "; a path must name exactly one";
+                                     place + "; a path must name exactly one";
             return nullptr;
         }
         if (end == path.size()) return found;
-        candidates = ChildrenOf(*found);
-        where = "under " + Quoted(path.substr(0, end));
+        tops = nullptr;
+        parent = found;
         start = end + 1;
     }
 }
 }  // namespace
 
 GameObject* FindByPath(const std::vector<GameObject*>& tops, std::string_view path, std::string& why) {
-    return Walk(tops, path, "at the top of the file", why);
+    return Walk(&tops, nullptr, path, "at the top of the file", why);
 }
 
 GameObject* FindChildByPath(GameObject& root, std::string_view path, std::string& why) {
     if (path.empty()) return &root;
-    return Walk(ChildrenOf(root), path, "under the instance root", why);
+    return Walk(nullptr, &root, path, "under the instance root", why);
 }
 
 std::string PathBelow(const GameObject& root, const GameObject& target) {

@@ -66,14 +66,15 @@ std::string What(const std::exception_ptr& error) {
 
 // Runs `step`, turning anything but a ContentError it throws (a component constructor's
 // error, a programming mistake in a registration) into a refusal at the current pointer.
+// `doing` and `what` say what failed ("creating " and the type's name), put together only then.
 template <class F>
-void Guarded(ReadContext& context, const std::string& doing, F&& step) {
+void Guarded(ReadContext& context, const char* doing, const std::string& what, F&& step) {
     try {
         step();
     } catch (const ContentError&) {
         throw;
     } catch (...) {
-        context.Fail(doing + " failed: " + What(std::current_exception()));
+        context.Fail(doing + what + " failed: " + What(std::current_exception()));
     }
 }
 
@@ -329,7 +330,7 @@ class Builder {
                              "; no component is registered under that name");
         }
         Component* component = nullptr;
-        Guarded(context, "creating " + type->name, [&] { component = &type->addTo(object); });
+        Guarded(context, "creating ", type->name, [&] { component = &type->addTo(object); });
         if (value.contains("enabled")) {
             PointerStep step(context, "enabled");
             auto* behaviour = dynamic_cast<Behaviour*>(component);
@@ -347,7 +348,7 @@ class Builder {
 
     void ReadFields(const ComponentType& type, Component& component, const Json& fields,
                     ReadContext& context) {
-        Guarded(context, "reading " + type.name,
+        Guarded(context, "reading ", type.name,
                 [&] { type.fields.Read(type.fieldsOf(component), fields, context); });
     }
 

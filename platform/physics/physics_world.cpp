@@ -231,8 +231,20 @@ PhysicsWorld* PhysicsWorld::Current() {
     return Instance().lock().get();
 }
 
+namespace {
+// Bullet's default pools hold 4,096 contact manifolds and pair algorithms (4.4 MB, cleared when
+// made); a level has a few hundred touching pairs at most, and a pool that runs out takes from the
+// heap, so small pools only save the start-up.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+}  // namespace
+
 PhysicsWorld::PhysicsWorld()
-    : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -62,6 +62,20 @@ TEST_F(AudioSourceTest, OverlappingOneShotsBothSoundAndAreBothRecorded) {
     EXPECT_EQ(source.playingCount(), 0);
 }
 
+TEST_F(AudioSourceTest, TheSilentDeviceTimesALazyClipWithoutMakingIt) {
+    AudioSource& source = Make();
+    const auto lazy = std::make_shared<AudioClip>("Lazy", 1000, 500, [](std::vector<float>& samples) {
+        ADD_FAILURE() << "a headless play made the samples";
+        samples.assign(samples.size(), 0.25f);
+    });
+    source.PlayOneShot(lazy);
+    world.StepSeconds(0.4);
+    EXPECT_EQ(source.playingCount(), 1);
+    world.StepSeconds(0.2);
+    EXPECT_EQ(source.playingCount(), 0);
+    EXPECT_FALSE(lazy->made());
+}
+
 TEST_F(AudioSourceTest, PlayRestartsItsClipButLeavesOneShotsAndStopEndsAll) {
     AudioSource& source = Make();
     source.clip = Tone("Loop", 0.2f);

@@ -113,6 +113,21 @@ TEST_F(OpenAlBackendTest, TheNullOutputOpensPlaysAndClosesBackToSilent) {
     EXPECT_EQ(result, 0);
 }
 
+TEST_F(OpenAlBackendTest, AGameClipIsMadeOnItsFirstPlayOnADevice) {
+    const int result = InChild({{"ALSOFT_DRIVERS", "null"}}, [this] {
+        if (!OpenAudio(AudioBackend::OpenAL)) return kNoDevice;
+        const auto chime = SynthChime();
+        if (chime->made()) return 1;
+        AudioSource& source = world.Create("Speaker").AddComponent<AudioSource>();
+        source.PlayOneShot(chime);
+        if (!chime->made() || source.playingCount() != 1) return 2;
+        CloseAudio();
+        return 0;
+    });
+    if (result == kNoDevice) GTEST_SKIP() << "this OpenAL has no null output";
+    EXPECT_EQ(result, 0);
+}
+
 TEST_F(OpenAlBackendTest, WithoutAnyDeviceTheGamePlaysSilentlyAndStillRecords) {
     const int result = InChild({{"ALSOFT_DRIVERS", "no-such-output"}}, [this] {
         if (OpenAudio(AudioBackend::OpenAL)) return 1;

@@ -57,6 +57,31 @@ TEST(SynthTest, NormalizePeakScalesToThePeakAndLeavesSilenceAlone) {
     EXPECT_EQ(silence, std::vector<float>(4, 0.0f));
 }
 
+TEST(AudioClipTest, ALazyClipKnowsItsLengthAtOnceAndMakesItsSamplesOnceOnFirstRead) {
+    struct Case {
+        const char* name;
+        int extra;  // samples the maker adds beyond the frames it was given (negative: removes)
+    };
+    for (const Case c : {Case{"exact", 0}, Case{"longer", 7}, Case{"shorter", -40}}) {
+        int calls = 0;
+        const engine::AudioClip clip("Lazy", 1000, 250, [&](std::vector<float>& samples) {
+            ++calls;
+            EXPECT_EQ(samples.size(), 250u);
+            for (size_t i = 0; i < samples.size(); ++i)
+                samples[i] = 0.001f * static_cast<float>(i);
+            samples.resize(static_cast<size_t>(250 + c.extra), 0.5f);
+        });
+        EXPECT_FLOAT_EQ(clip.length(), 0.25f) << c.name;
+        EXPECT_EQ(clip.samples(), 250) << c.name;
+        EXPECT_FALSE(clip.made()) << c.name;
+        EXPECT_EQ(calls, 0) << c.name;
+        ASSERT_EQ(clip.data().size(), 250u) << c.name;
+        EXPECT_FLOAT_EQ(clip.data()[100], 0.1f) << c.name;
+        EXPECT_TRUE(clip.made()) << c.name;
+        EXPECT_EQ(calls, 1) << c.name;
+    }
+}
+
 TEST(AudioClipsTest, KnowsTheBuiltInClipsAndTakesNewOnesByName) {
     EXPECT_EQ(engine::AudioClips::Find("Nope"), nullptr);
     const auto first = engine::SynthTone("Test Beep", 880.0f, 0.1f);

@@ -44,5 +44,19 @@ TEST(JsonFileTest, KeptDocumentsStillAnswerToTighterLimitsAndRefusalsAreNotKept)
     EXPECT_EQ(*ReadContentJsonShared("bad.json"), Json::object());
 }
 
+TEST(JsonFileTest, WhatTheQuickReaderLeavesTheFullParserReads) {
+    testing::ContentFolder content;
+    content.Write("escaped.json", R"({"name": "caf\u00e9", "big": 1e300})");
+    EXPECT_EQ(ReadContentJson("escaped.json")["name"], "caf\xc3\xa9");
+    content.Write("broken.json", "{\n  \"a\": [1, 2,]\n}");
+    try {
+        ReadContentJson("broken.json");
+        ADD_FAILURE() << "a trailing comma was taken";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("malformed JSON: parse error at line 2"), std::string::npos)
+            << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace engine

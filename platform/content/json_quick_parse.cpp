@@ -1,0 +1,278 @@
+#include "platform/content/json_quick_parse.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Deeper than this the reader gives up whatever the limit says, so it never runs out of stack.
+constexpr int kDeepest = 256;
+
+class QuickParser {
+  public:
+    QuickParser(std::string_view text, int maxDepth)
+        : at(text.data()), end(text.data() + text.size()), deepest(std::min(maxDepth, kDeepest)) {}
+
+    bool Document(Json& out) {
+        SkipSpace();
+        if (!Value(out)) return false;
+        SkipSpace();
+        return at == end;
+    }
+
+  private:
+    void SkipSpace() {
+        while (at != end && (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t'))
+            ++at;
+    }
+
+    bool Value(Json& out) {
+        if (at == end) return false;
+        switch (*at) {
+            case '{':
+                return Object(out);
+            case '[':
+                return Array(out);
+            case '"': {
+                std::string text;
+                if (!String(text)) return false;
+                out = std::move(text);
+                return true;
+            }
+            case 't':
+                return Literal("true", out, true);
+            case 'f':
+                return Literal("false", out, false);
+            case 'n':
+                return Literal("null", out, nullptr);
+            default:
+                return Number(out);
+        }
+    }
+
+    template <typename T>
+    bool Literal(std::string_view word, Json& out, T value) {
+        if (static_cast<size_t>(end - at) < word.size() || std::string_view(at, word.size()) != word)
+            return false;
+        at += word.size();
+        out = value;
+        return true;
+    }
+
+    bool String(std::string& out) {
+        ++at;  // the opening quote
+        const char* start = at;
+        while (true) {
+            while (at != end && *at != '"' && *at != '\\' && static_cast<unsigned char>(*at) >= 0x20 &&
+                   static_cast<unsigned char>(*at) < 0x80)
+                ++at;
+            out.append(start, at);
+            if (at == end) return false;
+            if (*at == '"') {
+                ++at;
+                return true;
+            }
+            if (*at != '\\') return false;  // a control character, or beyond ASCII
+            if (++at == end) return false;
+            switch (*at) {
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                default:
+                    return false;  // \u escapes go to the full parser
+            }
+            start = ++at;
+        }
+    }
+
+    static bool Digit(const char* c, const char* end) { return c != end && *c >= '0' && *c <= '9'; }
+
+    // JSON's number grammar, then the same kinds the full parser makes: unsigned without a
+    // sign, signed with one, float with a fraction or an exponent or when an integer is too long.
+    bool Number(Json& out) {
+        const char* start = at;
+        const bool negative = *at == '-';
+        if (negative) ++at;
+        if (!Digit(at, end)) return false;
+        if (*at == '0')
+            ++at;
+        else
+            while (Digit(at, end))
+                ++at;
+        bool whole = true;
+        if (at != end && *at == '.') {
+            whole = false;
+            ++at;
+            if (!Digit(at, end)) return false;
+            while (Digit(at, end))
+                ++at;
+        }
+        if (at != end && (*at == 'e' || *at == 'E')) {
+            whole = false;
+            ++at;
+            if (at != end && (*at == '+' || *at == '-')) ++at;
+            if (!Digit(at, end)) return false;
+            while (Digit(at, end))
+                ++at;
+        }
+        if (whole) {
+            if (!negative) {
+                uint64_t value = 0;
+                if (std::from_chars(start, at, value).ec == std::errc()) {
+                    out = static_cast<Json::number_unsigned_t>(value);
+                    return true;
+                }
+            } else {
+                int64_t value = 0;
+                if (std::from_chars(start, at, value).ec == std::errc()) {
+                    out = static_cast<Json::number_integer_t>(value);
+                    return true;
+                }
+            }
+        }
+        // Out of range either way goes to the full parser, which decides what that means. Both ways
+        // of reading round correctly, so they give the full parser's (strtod's) value.
+        double value = 0.0;
+#if defined(__cpp_lib_to_chars)
+        const auto [stop, error] = std::from_chars(start, at, value);
+        if (error != std::errc() || stop != at || !std::isfinite(value)) return false;
+#else
+        // No floating-point from_chars in this library: strtod on a terminated copy.
+        char digits[64];
+        const size_t length = static_cast<size_t>(at - start);
+        if (length >= sizeof digits) return false;
+        std::memcpy(digits, start, length);
+        digits[length] = '\0';
+        char* stop = nullptr;
+        errno = 0;
+        value = std::strtod(digits, &stop);
+        if (errno != 0 || stop != digits + length || !std::isfinite(value)) return false;
+#endif
+        out = static_cast<Json::number_float_t>(value);
+        return true;
+    }
+
+    bool Array(Json& out) {
+        if (++depth > deepest) return false;
+        ++at;
+        out = Json::array();
+        auto& items = out.get_ref<Json::array_t&>();
+        SkipSpace();
+        if (at != end && *at == ']') {
+            ++at;
+            --depth;
+            return true;
+        }
+        while (true) {
+            SkipSpace();
+            items.emplace_back();
+            if (!Value(items.back())) return false;
+            SkipSpace();
+            if (at == end) return false;
+            if (*at == ',') {
+                ++at;
+                continue;
+            }
+            if (*at != ']') return false;
+            ++at;
+            --depth;
+            return true;
+        }
+    }
+
+    bool Object(Json& out) {
+        if (++depth > deepest) return false;
+        ++at;
+        // Members gather on a stack shared by every object being read (growing it moves keys
+        // freely, which the object's own const keys would not), then move into the object at once.
+        const size_t first = members.size();
+        SkipSpace();
+        if (at != end && *at == '}') {
+            ++at;
+        } else {
+            while (true) {
+                SkipSpace();
+                if (at == end || *at != '"') return false;
+                std::string key;
+                if (!String(key)) return false;
+                SkipSpace();
+                if (at == end || *at != ':') return false;
+                ++at;
+                SkipSpace();
+                // A repeated key keeps its first place and takes the last value, as in the full parser.
+                size_t slot = first;
+                while (slot < members.size() && members[slot].first != key)
+                    ++slot;
+                if (slot == members.size()) members.emplace_back(std::move(key), nullptr);
+                Json value;
+                if (!Value(value)) return false;
+                members[slot].second = std::move(value);
+                SkipSpace();
+                if (at == end) return false;
+                if (*at == ',') {
+                    ++at;
+                    continue;
+                }
+                if (*at != '}') return false;
+                ++at;
+                break;
+            }
+        }
+        out = Json::object();
+        auto& object = out.get_ref<Json::object_t&>();
+        object.reserve(members.size() - first);
+        for (size_t i = first; i < members.size(); ++i)
+            object.Container::emplace_back(std::move(members[i].first), std::move(members[i].second));
+        members.resize(first);
+        --depth;
+        return true;
+    }
+
+    const char* at;
+    const char* end;
+    int deepest;
+    int depth = 0;
+    std::vector<std::pair<std::string, Json>> members;
+};
+
+}  // namespace
+
+std::optional<Json> QuickParseJson(std::string_view text, int maxDepth) {
+    Json document;
+    QuickParser parser(text, maxDepth);
+    if (!parser.Document(document)) return std::nullopt;
+    return document;
+}
+
+}  // namespace engine
