@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/pause.h"
 #include "core/event_bus.h"
 #include "core/tween_ext.h"
 #include "game/feedback/positive_feedback.h"
@@ -38,6 +39,9 @@ RunRecorder::RunRecorder(std::FILE* trace, Probes probes) : trace(trace), probes
         OnAnalytics(report.event, report.score ? &*report.score : nullptr);
     });
     OrvikGUI::UIManager::SetPanelObserver([this](const char* panel) { OnPanel(panel); });
+    GamePause::SetObserver([this](bool paused) {
+        Line({{"kind", "pause"}, {"name", paused ? "paused" : "resumed"}});
+    });
     PositiveFeedback::SetShownObserver([this](const char* shown) {
         // The reward plays inside the block's FirstSlice or AllSlice dispatch.
         const engine::Component* block = TweenExt::dispatchSender();
@@ -50,6 +54,7 @@ RunRecorder::~RunRecorder() {
     engine::SceneManager::RemoveSceneLoadedListener(sceneListener);
     engine::Analytics::RemoveListener(analyticsListener);
     OrvikGUI::UIManager::SetPanelObserver(nullptr);
+    GamePause::SetObserver(nullptr);
     PositiveFeedback::SetShownObserver(nullptr);
 }
 

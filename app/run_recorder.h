@@ -1,11 +1,13 @@
 // RunRecorder: what a headless run saw, as a trace of JSON lines and a closing summary.
 //
-// Trace lines, one per bus event, analytics report, panel switch, scene load and slice reward:
+// Trace lines, one per bus event, analytics report, panel switch, scene load, slice reward and
+// pause:
 //   {"t": 1.234, "frame": 74, "kind": "event", "name": "Sliced", "piece": "Soap 3/Piece 017"}
 //   {"t": 1.234, "frame": 74, "kind": "feedback", "name": "ring", "block": "Soap 3"}
 //   {"t": 9.5, "frame": 570, "kind": "analytics", "name": "game_finished", "score": 37}
 //   {"t": 0.0, "frame": 1, "kind": "scene", "name": "level_01", "buildIndex": 1}
 //   {"t": 10.0, "frame": 600, "kind": "panel", "name": "win"}
+//   {"t": 4.5, "frame": 270, "kind": "pause", "name": "paused"}       (and "resumed")
 // Every load of a scene with build index 1 or more starts a new level record in the summary.
 #pragma once
 

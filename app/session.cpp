@@ -59,15 +59,15 @@ void GameSession::PointerMove(glm::vec2 position) {
 }
 
 void GameSession::PointerDown() {
-    engine::InputFeed::PointerDown();
+    if (!pause.TakePress()) engine::InputFeed::PointerDown();
 }
 
 void GameSession::PointerUp() {
-    engine::InputFeed::PointerUp();
+    if (!pause.TakeRelease()) engine::InputFeed::PointerUp();
 }
 
 void GameSession::Step(float realDelta) {
-    const engine::FrameSlices slices = engine::SliceFrame(realDelta);
+    const engine::FrameSlices slices = engine::SliceFrame(pause.paused() ? 0.0f : realDelta);
     for (int i = 0; i < slices.count; ++i) {
         drawThisStep = i + 1 == slices.count;  // one picture per frame, of where it ends
         gameWorld->Step(slices.length);

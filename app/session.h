@@ -16,6 +16,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/cli.h"
+#include "app/pause.h"
 #include "platform/audio/audio_device.h"
 
 namespace engine {
@@ -42,13 +43,20 @@ class GameSession {
     /// The drawable size in pixels, for the camera's aspect, the canvas and pointer positions.
     void SetScreenSize(int width, int height);
 
-    /// The finger, in screen pixels from the bottom-left corner (y up).
+    /// The finger, in screen pixels from the bottom-left corner (y up). While the run is
+    /// paused, presses and releases go to the pause first (GamePause).
     void PointerMove(glm::vec2 position);
     void PointerDown();
     void PointerUp();
 
+    /// The player went away from the game (the page hidden, the window minimised) or came back:
+    /// mid-run the game pauses until a tap (GamePause).
+    void SetAway(bool away) { pause.SetAway(away); }
+    bool paused() const { return pause.paused(); }
+
     /// Runs one frame of `realDelta` seconds, as several world steps when it is long
-    /// (SliceFrame); the renderer (if set) draws once, inside the last.
+    /// (SliceFrame), or one step of no time while paused; the renderer (if set) draws once,
+    /// inside the last.
     void Step(float realDelta);
     /// Draws the frame as its render phase; called once per Step, after LateUpdate.
     void SetRenderer(std::function<void()> render);
@@ -57,5 +65,6 @@ class GameSession {
 
   private:
     std::unique_ptr<engine::World> gameWorld;
+    GamePause pause;  // after the world: its prompt goes first
     bool drawThisStep = true;
 };

@@ -170,12 +170,9 @@ int RunWindowHost(const PlayOptions& options) {
                         SetFinger(s, wasDown);
                     }
                 });
-                // Minimised, the window keeps quiet until it comes back.
-                glfwSetWindowIconifyCallback(window, [](GLFWwindow*, int iconified) {
-                    if (iconified)
-                        engine::PauseAudio();
-                    else
-                        engine::ResumeAudio();
+                // Minimised, the window keeps quiet, and a run pauses until a click or Space.
+                glfwSetWindowIconifyCallback(window, [](GLFWwindow* w, int iconified) {
+                    static_cast<HostState*>(glfwGetWindowUserPointer(w))->session->SetAway(iconified != 0);
                 });
                 session.SetRenderer([&] { frame.Draw(state.viewport.width, state.viewport.height); });
 
@@ -183,6 +180,12 @@ int RunWindowHost(const PlayOptions& options) {
                 int framesShown = 0;
                 double previous = glfwGetTime();
                 while (!glfwWindowShouldClose(window)) {
+                    // Nothing to show while minimised: wait for the window to come back.
+                    if (glfwGetWindowAttrib(window, GLFW_ICONIFIED)) {
+                        glfwWaitEvents();
+                        previous = glfwGetTime();
+                        continue;
+                    }
                     glfwPollEvents();
                     glfwGetFramebufferSize(window, &fbWidth, &fbHeight);
                     state.viewport = Fit(fbWidth, fbHeight);

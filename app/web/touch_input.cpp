@@ -22,40 +22,40 @@ void TouchInput::TouchStart(long id, glm::vec2 point) {
     finger = id;
     // A mouse press still held (a touch screen laptop) hands the pointer over to the finger.
     mouseHeld = false;
-    engine::InputFeed::PointerMove(ToScreen(point));
-    engine::InputFeed::PointerDown();
+    Move(point);
+    Down();
 }
 
 void TouchInput::TouchMove(long id, glm::vec2 point) {
     if (finger != id) return;
-    engine::InputFeed::PointerMove(ToScreen(point));
+    Move(point);
 }
 
 void TouchInput::TouchEnd(long id, glm::vec2 point) {
     if (finger != id) return;
     finger.reset();
-    engine::InputFeed::PointerMove(ToScreen(point));
-    engine::InputFeed::PointerUp();
+    Move(point);
+    Up();
     Gesture();
 }
 
 void TouchInput::MouseDown(glm::vec2 point) {
     if (finger || mouseHeld) return;
     mouseHeld = true;
-    engine::InputFeed::PointerMove(ToScreen(point));
-    engine::InputFeed::PointerDown();
+    Move(point);
+    Down();
 }
 
 void TouchInput::MouseMove(glm::vec2 point) {
     if (finger) return;
-    engine::InputFeed::PointerMove(ToScreen(point));
+    Move(point);
 }
 
 void TouchInput::MouseUp(glm::vec2 point) {
     if (finger || !mouseHeld) return;
     mouseHeld = false;
-    engine::InputFeed::PointerMove(ToScreen(point));
-    engine::InputFeed::PointerUp();
+    Move(point);
+    Up();
     Gesture();
 }
 
@@ -63,4 +63,25 @@ void TouchInput::Gesture() {
     if (gestured) return;
     gestured = true;
     if (firstGesture) firstGesture();
+}
+
+void TouchInput::Move(glm::vec2 point) {
+    if (sink.move)
+        sink.move(ToScreen(point));
+    else
+        engine::InputFeed::PointerMove(ToScreen(point));
+}
+
+void TouchInput::Down() {
+    if (sink.down)
+        sink.down();
+    else
+        engine::InputFeed::PointerDown();
+}
+
+void TouchInput::Up() {
+    if (sink.up)
+        sink.up();
+    else
+        engine::InputFeed::PointerUp();
 }

@@ -7,7 +7,8 @@
 // finger is the pointer: a desktop browser plays with the mouse, and a phone's own emulated
 // mouse events, should any arrive, never press twice. The first release of a touch or a mouse
 // button (a user gesture, which is what a browser wants before it lets a page play sound)
-// runs the gesture hook once.
+// runs the gesture hook once. The pointer goes to the engine's input feed unless a sink is set
+// (the page hands it to the game session, which pauses and resumes on a tap).
 #pragma once
 
 #include <functional>
@@ -15,8 +16,17 @@
 
 #include <glm/vec2.hpp>
 
+/// Where the one pointer goes.
+struct PointerSink {
+    std::function<void(glm::vec2 screen)> move;
+    std::function<void()> down;
+    std::function<void()> up;
+};
+
 class TouchInput {
   public:
+    /// Sends the pointer to `sink` from now on instead of the engine's input feed.
+    void SetSink(PointerSink to) { sink = std::move(to); }
     /// The canvas's size in CSS pixels and its drawing buffer's in pixels.
     void SetCanvas(glm::vec2 cssSize, glm::vec2 bufferSize);
     /// Runs once, on the first release of a touch or a mouse button.
@@ -40,6 +50,9 @@ class TouchInput {
 
   private:
     void Gesture();
+    void Move(glm::vec2 css);
+    void Down();
+    void Up();
 
     glm::vec2 css{1.0f, 1.0f};
     glm::vec2 buffer{1.0f, 1.0f};
@@ -47,4 +60,5 @@ class TouchInput {
     bool mouseHeld = false;
     bool gestured = false;
     std::function<void()> firstGesture;
+    PointerSink sink;
 };

@@ -122,6 +122,8 @@ struct WebGame {
     TouchInput touch;
     glm::ivec2 buffer{0, 0};
     double lastFrame = -1.0;
+    bool hidden = false;    // the page is not on screen
+    bool sideways = false;  // the page asks the player to turn the phone upright
     bool levelLoaded = false;
     bool ready = false;
 };
@@ -236,16 +238,16 @@ void RegisterInput() {
     emscripten_set_mousedown_callback(kCanvas, nullptr, EM_FALSE, OnMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnMouse);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnMouse);
-    // A hidden page (the phone's home button, another tab) keeps quiet until it shows again; the
-    // browser stops the frames meanwhile, so the game waits too.
+    // A hidden page (the phone's home button, another tab): the sound holds and a run pauses
+    // until a tap; the browser stops the frames meanwhile.
     emscripten_set_visibilitychange_callback(
         nullptr, EM_FALSE, [](int, const EmscriptenVisibilityChangeEvent* event, void*) -> EM_BOOL {
-            if (event->hidden)
-                engine::PauseAudio();
-            else
-                engine::ResumeAudio();
+            game->hidden = event->hidden;
+            game->session.SetAway(game->hidden || game->sideways);
             return EM_FALSE;
         });
+    game->touch.SetSink({[](glm::vec2 screen) { game->session.PointerMove(screen); },
+                         [] { game->session.PointerDown(); }, [] { game->session.PointerUp(); }});
     // Inside the event handler of the first release, where browsers allow sound to start.
     game->touch.SetFirstGestureHook([] {
         UnlockAudio();
