@@ -4,7 +4,7 @@
 
 void CoolDown::ResetCD() {
     inCD = true;
-    engine::TweenDescr timer = TweenExt::After(this, duration, [this] { Cancel(); });
+    engine::TweenDescr timer = TweenExt::After(this, duration, &CoolDown::Cancel);
     if (unscaleTime) timer.setIgnoreTimeScale(true);
     TweenExt::setTweenId(timer, cdTween);
 }

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "platform/base/log.h"
+#include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 
 namespace {
 
 struct Slot {
-    engine::Ref<engine::GameObject> owner;
+    engine::Ref<engine::Component> owner;  // freed with its scene object at the latest
     BusCallback callback;
 };
 
@@ -27,7 +28,7 @@ void CheckEvent(LeanEvent eventEnum) {
 
 }  // namespace
 
-void LeanEventBus::Add(engine::GameObject& owner, LeanEvent eventEnum, BusCallback callback) {
+void LeanEventBus::Add(engine::Component& owner, LeanEvent eventEnum, BusCallback callback) {
     CheckEvent(eventEnum);
     if (!table) table = std::make_unique<Table>();
     auto& row = (*table)[static_cast<size_t>(eventEnum)];
@@ -42,7 +43,7 @@ void LeanEventBus::Add(engine::GameObject& owner, LeanEvent eventEnum, BusCallba
         if (slot.owner.Get() == &owner && slot.callback.SameAs(callback)) return;
     }
     engine::LogError("LeanEvent: all " + std::to_string(kSlotsPerEvent) + " listener slots of event " +
-                     std::to_string(static_cast<int>(eventEnum)) + " are taken, so " + owner.name +
+                     std::to_string(static_cast<int>(eventEnum)) + " are taken, so " + owner.DebugName() +
                      "'s listener was dropped; raise the per-event limit to " +
                      std::to_string(2 * kSlotsPerEvent));
 }

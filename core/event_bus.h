@@ -1,10 +1,11 @@
-// The game's broadcast channel: listeners by event number, owned by scene objects.
+// The game's broadcast channel: listeners by event number, owned by components.
 //
 // A fixed table of 10 events x 10 listener slots, made by the first registration and kept
 // for the life of the process (scene loads never touch it). A listener lives exactly as
-// long as its owner's scene object: a destroyed owner's slot is free for the next
-// registration and is skipped (and cleared) by dispatch. Nothing is queued; dispatch calls
-// every live listener at once on the caller's stack. Game code reaches this through
+// long as its owning component, so never longer than the component's scene object: a
+// destroyed owner's slot is free for the next registration and is skipped (and cleared) by
+// dispatch. A disabled owner, or one on an inactive object, still hears every event. Nothing is queued;
+// dispatch calls every live listener at once on the caller's stack. Game code reaches this through
 // TweenExt::Add and TweenExt::dispatch.
 #pragma once
 
@@ -19,7 +20,7 @@
 #include "platform/scene/object.h"
 
 namespace engine {
-class GameObject;
+class Component;
 }
 
 /// A bus listener's callback. One made from a member function remembers its object and
@@ -66,7 +67,7 @@ class LeanEventBus {
 
     /// Registers `callback` for `eventEnum`, owned by `owner`. A full row is refused with an
     /// error in the log; the same owner registering the same method twice is stored once.
-    static void Add(engine::GameObject& owner, LeanEvent eventEnum, BusCallback callback);
+    static void Add(engine::Component& owner, LeanEvent eventEnum, BusCallback callback);
     /// Calls every live listener of `eventEnum` with a fresh BusEvent carrying `data`.
     /// An exception from a listener ends the dispatch and reaches the caller.
     static void Dispatch(LeanEvent eventEnum, const std::any& data);

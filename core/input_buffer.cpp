@@ -5,7 +5,7 @@
 void InputBuffer::StartBuffer() {
     hasBuffer = true;
     TweenExt::setTweenId(
-        TweenExt::After(this, bufferDuration, [this] { ResetBuffer(); }).setIgnoreTimeScale(true),
+        TweenExt::After(this, bufferDuration, &InputBuffer::ResetBuffer).setIgnoreTimeScale(true),
         bufferTween);
 }
 

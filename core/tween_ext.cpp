@@ -38,6 +38,12 @@ engine::GameObject& OwnerObject(engine::Component* go, const char* operation) {
     return Need(go, operation, "owning component").gameObject();
 }
 
+// A tween made for a component: it lives on the component's scene object and calls back only
+// while the component itself lives.
+TweenDescr Owned(engine::Component* go, TweenDescr descr) {
+    return descr.setOwner(go);
+}
+
 engine::Transform& TransformOf(engine::GameObject* go, const char* operation) {
     return Need(go, operation, "scene object").transform();
 }
@@ -54,7 +60,7 @@ void TweenExt::Add(engine::Component* go, LeanEvent eventEnum, std::function<voi
 }
 
 void TweenExt::Add(engine::Component* go, LeanEvent eventEnum, BusCallback callback) {
-    LeanEventBus::Add(OwnerObject(go, "Add"), eventEnum, std::move(callback));
+    LeanEventBus::Add(Need(go, "Add", "owning component"), eventEnum, std::move(callback));
 }
 
 namespace {
@@ -92,24 +98,25 @@ engine::Component* TweenExt::dispatchSender() {
 // ---- Timed callbacks ----
 
 TweenDescr TweenExt::After(engine::Component* go, float delayTime, std::function<void()> callback) {
-    return engine::Tweens::DelayedCall(&OwnerObject(go, "After"), delayTime, std::move(callback));
+    return Owned(go, engine::Tweens::DelayedCall(&OwnerObject(go, "After"), delayTime, std::move(callback)));
 }
 
 TweenDescr TweenExt::After(engine::Component* go, float delayTime,
                            std::function<void(const std::any&)> callback) {
-    return engine::Tweens::DelayedCall(&OwnerObject(go, "After"), delayTime,
-                                       engine::TweenParamAction(std::move(callback)));
+    return Owned(go, engine::Tweens::DelayedCall(&OwnerObject(go, "After"), delayTime,
+                                                 engine::TweenParamAction(std::move(callback))));
 }
 
 TweenDescr TweenExt::Every(engine::Component* go, float delayTime, std::function<void()> callback) {
-    return engine::Tweens::DelayedCall(&OwnerObject(go, "Every"), delayTime, std::move(callback))
-        .setRepeat(-1);
+    return Owned(
+        go,
+        engine::Tweens::DelayedCall(&OwnerObject(go, "Every"), delayTime, std::move(callback)).setRepeat(-1));
 }
 
 // ---- Value tweens ----
 
 TweenDescr TweenExt::Tween(engine::Component* go, float from, float to) {
-    return engine::Tweens::Value(&OwnerObject(go, "Tween"), from, to, kValueTweenSeconds);
+    return Owned(go, engine::Tweens::Value(&OwnerObject(go, "Tween"), from, to, kValueTweenSeconds));
 }
 
 TweenDescr TweenExt::Tween(engine::Component* go, glm::vec2 range) {
@@ -117,15 +124,15 @@ TweenDescr TweenExt::Tween(engine::Component* go, glm::vec2 range) {
 }
 
 TweenDescr TweenExt::Tween(engine::Component* go, glm::vec4 from, glm::vec4 to) {
-    return engine::Tweens::Color(&OwnerObject(go, "Tween"), from, to, kValueTweenSeconds);
+    return Owned(go, engine::Tweens::Color(&OwnerObject(go, "Tween"), from, to, kValueTweenSeconds));
 }
 
 TweenDescr TweenExt::Tween(engine::Component* go, glm::vec2 from, glm::vec2 to) {
-    return engine::Tweens::Value(&OwnerObject(go, "Tween"), from, to, kValueTweenSeconds);
+    return Owned(go, engine::Tweens::Value(&OwnerObject(go, "Tween"), from, to, kValueTweenSeconds));
 }
 
 TweenDescr TweenExt::Tween(engine::Component* go, glm::vec3 from, glm::vec3 to) {
-    return engine::Tweens::Value(&OwnerObject(go, "Tween"), from, to, kValueTweenSeconds);
+    return Owned(go, engine::Tweens::Value(&OwnerObject(go, "Tween"), from, to, kValueTweenSeconds));
 }
 
 // ---- Descriptor operations ----

@@ -1,36 +1,58 @@
 // TweenExt: the game's event bus and timed callbacks, on top of the tweening library.
 //
-// Bus: Add registers a listener owned by a component's scene object; dispatch calls every
-// live listener at once (see core/event_bus.h for the table and its rules).
-// Tweens: every tween made here targets the owning component's scene object, so it ends
-// silently when that object is destroyed. Operations taking a component, scene object or
-// descriptor throw engine::NullReferenceError when it is missing.
+// Bus: Add registers a listener owned by a component; dispatch calls every live listener at
+// once (see core/event_bus.h for the table and its rules).
+// Tweens: every tween made from a component targets the component's scene object and is owned
+// by the component, so it ends silently when either is destroyed.
+// Callbacks never reach a destroyed component: a listener or tween made here dies with the
+// component that made it, and the forms taking a member function (or a callable taking the
+// component) hand the component in, so no callback needs to capture `this`.
+// Operations taking a component, scene object or descriptor throw engine::NullReferenceError
+// when it is missing.
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <functional>
+#include <utility>
 
 #include <glm/glm.hpp>
 
 #include "core/event_bus.h"
 #include "core/lean_event.h"
 #include "core/tween_id.h"
+#include "platform/base/errors.h"
+#include "platform/scene/component.h"
 #include "platform/tween/tween_descr.h"
 
 namespace engine {
-class Component;
 class GameObject;
 class TweenSequence;
 }  // namespace engine
+
+/// A callback that works on its owner C: a member function of C, or a callable taking C&.
+template <class F, class C>
+concept OwnerCallback = std::derived_from<C, engine::Component> && std::invocable<F&, C&>;
 
 class TweenExt {
   public:
     TweenExt() = delete;
 
+    /// `callback` bound to `owner`: calling it runs `callback(*owner, args...)` while `owner` lives
+    /// and does nothing once it is destroyed. Fits any callback slot whose arguments `callback` takes
+    /// after the owner: `setOnUpdate(Bound(this, &Bar::Draw))` for `void Bar::Draw(float)`.
+    template <class C, class F>
+    static auto Bound(C* owner, F callback);
+
     // ---- Event bus ----
-    /// Registers `callback` for `eventEnum`, owned by `go`'s scene object. Each call makes a new
-    /// listener, so the same method registered twice runs twice per dispatch.
+    /// Registers `callback` for `eventEnum`, owned by `go` (so by its scene object too). Each call
+    /// makes a new listener, so the same method registered twice runs twice per dispatch.
     static void Add(engine::Component* go, LeanEvent eventEnum, std::function<void()> callback);
+    /// The same, calling `callback` on `go`: `Add(this, Sliced, &PlayerController::OnSliced)`.
+    template <class C, OwnerCallback<C> F>
+    static void Add(C* go, LeanEvent eventEnum, F callback) {
+        Add(go, eventEnum, std::function<void()>(Bound(go, std::move(callback))));
+    }
     /// Registers `callback` itself; the same object and method (BusCallback::Method) is stored once.
     static void Add(engine::Component* go, LeanEvent eventEnum, BusCallback callback);
     /// Raises `eventEnum` with empty data; `go` (the raiser) may be missing and is not handed to
@@ -50,6 +72,15 @@ class TweenExt {
                                     std::function<void(const std::any&)> callback);
     /// Runs `callback` at the end of every `delayTime` period until cancelled.
     static engine::TweenDescr Every(engine::Component* go, float delayTime, std::function<void()> callback);
+    /// After and Every calling `callback` on `go`: `After(this, 1.0f, &CoolDown::Cancel)`.
+    template <class C, OwnerCallback<C> F>
+    static engine::TweenDescr After(C* go, float delayTime, F callback) {
+        return After(go, delayTime, std::function<void()>(Bound(go, std::move(callback))));
+    }
+    template <class C, OwnerCallback<C> F>
+    static engine::TweenDescr Every(C* go, float delayTime, F callback) {
+        return Every(go, delayTime, std::function<void()>(Bound(go, std::move(callback))));
+    }
 
     // ---- Value tweens (0.5 s; attach the update callback on the descriptor) ----
     static engine::TweenDescr Tween(engine::Component* go, float from, float to);
@@ -101,3 +132,14 @@ class TweenExt {
     /// Tweens the alpha of the UI text on `go` to `to` over `time` seconds.
     static engine::TweenDescr textAlpha(engine::GameObject* go, float to, float time);
 };
+
+template <class C, class F>
+auto TweenExt::Bound(C* owner, F callback) {
+    if (owner == nullptr)
+        throw engine::NullReferenceError("TweenExt.Bound: the owner is missing; pass the component the "
+                                         "callback works on");
+    return [ owner = engine::Ref<C>(owner), callback = std::move(callback) ]<class... Args>(
+        Args && ... args) requires std::invocable<const F&, C&, Args&&...> {
+        if (C* live = owner.Get()) std::invoke(callback, *live, std::forward<Args>(args)...);
+    };
+}

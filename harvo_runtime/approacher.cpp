@@ -46,14 +46,11 @@ void Approacher::Restart() {
         self.SetPosition(p + (goal->position() - p) * std::clamp(startRatio, 0.0f, 1.0f));
     }
     // The follow has no end of its own: an endless one-second value tween whose updates drive it.
-    const engine::Ref<Approacher> self(this);
     TweenExt::setTweenId(TweenExt::Tween(this, 0.0f, 1.0f)
                              .setTime(1.0f)
                              .setRepeat(-1)
                              .setDelay(startDelay)
-                             .setOnUpdate([self] {
-                                 if (self) self->Follow();
-                             }),
+                             .setOnUpdate(TweenExt::Bound(this, &Approacher::Follow)),
                          followTween);
 }
 

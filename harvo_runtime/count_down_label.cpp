@@ -4,21 +4,15 @@
 
 #include "core/tween_ext.h"
 
-std::function<void()> CountDownLabel::Bound(void (CountDownLabel::*step)()) {
-    return [self = engine::Ref<CountDownLabel>(this), step] {
-        if (CountDownLabel* countDown = self.Get()) (countDown->*step)();
-    };
-}
-
 void CountDownLabel::Awake() {
-    if (listenToEvent()) TweenExt::Add(this, startEvent, Bound(&CountDownLabel::StartCountDown));
+    if (listenToEvent()) TweenExt::Add(this, startEvent, &CountDownLabel::StartCountDown);
 }
 
 void CountDownLabel::StartCountDown() {
     index = 0;
     // The start callback shows the first string at once; each period's end shows the next.
-    TweenExt::setTweenId(TweenExt::After(this, kStepSeconds, Bound(&CountDownLabel::UpdatedText))
-                             .setOnStart(Bound(&CountDownLabel::UpdatedText))
+    TweenExt::setTweenId(TweenExt::After(this, kStepSeconds, &CountDownLabel::UpdatedText)
+                             .setOnStart(TweenExt::Bound(this, &CountDownLabel::UpdatedText))
                              .setRepeat(static_cast<int>(stringList.size())),
                          countDownTween);
 }

@@ -47,5 +47,4 @@ class CountDownLabel : public engine::Behaviour {
     bool listenToEvent() const { return !UID.empty(); }
     void UpdatedText();
     void EndCountDown();
-    std::function<void()> Bound(void (CountDownLabel::*step)());
 };

@@ -7,12 +7,6 @@ void Flicker::Start() {
     Store();
 }
 
-void Flicker::OnDestroy() {
-    // Timers belong to the object, which may outlive this component.
-    flickerTween.Cancel();
-    delayTween.Cancel();
-}
-
 void Flicker::Blink() {
     if (resetWhenStart) {
         Reset();
@@ -21,21 +15,15 @@ void Flicker::Blink() {
     }
     Store();
 
-    const engine::Ref<Flicker> self(this);
-    const auto flip = [self] {
-        if (self) self->Flip();
-    };
-    engine::TweenDescr phases = TweenExt::Every(this, duration, flip);
+    engine::TweenDescr phases = TweenExt::Every(this, duration, &Flicker::Flip);
     if (ignoreTimeScale) phases.setIgnoreTimeScale(true);
-    phases.setRepeat(flickerTimes()).setOnStart(flip);
+    phases.setRepeat(flickerTimes()).setOnStart(TweenExt::Bound(this, &Flicker::Flip));
     TweenExt::setTweenId(phases, flickerTween);
 
     // Game time, always: a paused game holds the completion back.
-    TweenExt::setTweenId(TweenExt::After(this, duration * static_cast<float>(flickerTimes()),
-                                         [self] {
-                                             if (self) self->CallOnComplete();
-                                         }),
-                         delayTween);
+    TweenExt::setTweenId(
+        TweenExt::After(this, duration * static_cast<float>(flickerTimes()), &Flicker::CallOnComplete),
+        delayTween);
 }
 
 void Flicker::Reset() {

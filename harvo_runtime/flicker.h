@@ -35,7 +35,6 @@ class Flicker : public engine::Behaviour {
     bool stateOn = false;
 
     void Start() override;
-    void OnDestroy() override;
 
     /// Starts a blink (see the file comment); a running one continues unless resetWhenStart.
     void Blink();

@@ -24,7 +24,9 @@ void LinePath::UpdatePath() {
 
 engine::TweenDescr LinePath::MoveAlongPath() {
     engine::TweenDescr descr =
-        TweenExt::Tween(this, 0.0f, 1.0f).setOnUpdate([this](float value) { passedTime = value; });
+        TweenExt::Tween(this, 0.0f, 1.0f).setOnUpdate(TweenExt::Bound(this, [](LinePath& line, float value) {
+            line.passedTime = value;
+        }));
     return TweenExt::setTweenId(descr, moveTween);
 }
 

@@ -1,5 +1,7 @@
 #include "harvo_runtime/path_follower.h"
 
+#include "core/tween_ext.h"
+
 #include "platform/scene/transform.h"
 #include "platform/time/time.h"
 
@@ -11,7 +13,7 @@ void PathFollower::OnPathChanged() {
 void PathFollower::OnEnable() {
     if (!pathCreator) return;
     listenedTo = pathCreator;
-    listenHandle = pathCreator->AddPathUpdatedListener([this] { OnPathChanged(); });
+    listenHandle = pathCreator->AddPathUpdatedListener(TweenExt::Bound(this, &PathFollower::OnPathChanged));
 }
 
 void PathFollower::OnDisable() {

@@ -49,15 +49,10 @@ void ProgressBar::SetProgress(float input) {
 engine::TweenDescr ProgressBar::AnimateProgress(float input) {
     const float v = data.Clamped(input);
     data._value = v;
-    const engine::Ref<ProgressBar> self(this);
     return TweenExt::setTweenId(TweenExt::Tween(this, data.tweenRatio, data.RatioOf(v))
                                     .setEase(engine::Ease::OutCirc)
-                                    .setOnUpdate([self](float ratio) {
-                                        if (self) self->Draw(ratio);
-                                    })
-                                    .setOnComplete([self] {
-                                        if (self) self->UpdateUIEnd();
-                                    }),
+                                    .setOnUpdate(TweenExt::Bound(this, &ProgressBar::Draw))
+                                    .setOnComplete(TweenExt::Bound(this, &ProgressBar::UpdateUIEnd)),
                                 mainTween);
 }
 

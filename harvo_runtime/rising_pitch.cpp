@@ -9,13 +9,7 @@ void RisingPitch::Start() {
 
 float RisingPitch::newPitch() {
     const float current = pitch;
-    // The timer may outlive this component on its object; it must then do nothing.
-    const engine::Ref<RisingPitch> self(this);
-    TweenExt::setTweenId(TweenExt::After(this, resetDelay,
-                                         [self] {
-                                             if (self) self->ResetPitch();
-                                         })
-                             .setIgnoreTimeScale(true),
+    TweenExt::setTweenId(TweenExt::After(this, resetDelay, &RisingPitch::ResetPitch).setIgnoreTimeScale(true),
                          pitchRecoverTween);
     pitch = GameUtil::Clamp(pitchRange, pitch + increasement);
     return current;

@@ -26,5 +26,5 @@ void ShinyShader::Blink() {
 
 void ShinyShader::ShinyAndBlink() {
     Shine();
-    TweenExt::After(this, (shinyDuration + contrastDelay) / timeScale, [this] { Blink(); });
+    TweenExt::After(this, (shinyDuration + contrastDelay) / timeScale, &ShinyShader::Blink);
 }

@@ -55,15 +55,12 @@ void ShinyShaderBase::SetMainColor(glm::vec4 value) {
 engine::TweenDescr ShinyShaderBase::Edge(std::string_view property, float startV, float endV,
                                          TweenID& tweenId) {
     Mat().SetFloat(property, startV);
-    // Held weakly: the component may go before its object, which owns the tween.
-    const engine::Ref<ShinyShaderBase> self(this);
-    const engine::TweenDescr descr = TweenExt::Tween(this, startV, endV)
-                                         .setOnUpdate([self, property](float value) {
-                                             if (self) self->Mat().SetFloat(property, value);
-                                         })
-                                         .setOnComplete([self] {
-                                             if (self) self->Hide();
-                                         });
+    const engine::TweenDescr descr =
+        TweenExt::Tween(this, startV, endV)
+            .setOnUpdate(TweenExt::Bound(
+                this,
+                [property](ShinyShaderBase& shader, float value) { shader.Mat().SetFloat(property, value); }))
+            .setOnComplete(TweenExt::Bound(this, &ShinyShaderBase::Hide));
     return TweenExt::setTweenId(descr, tweenId);
 }
 

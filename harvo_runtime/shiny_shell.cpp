@@ -5,7 +5,7 @@
 #include "platform/tween/ease.h"
 
 void ShinyShell::Start() {
-    if (autoShine) TweenExt::Every(this, shineDelay, [this] { Shine(); });
+    if (autoShine) TweenExt::Every(this, shineDelay, &ShinyShell::Shine);
 }
 
 void ShinyShell::Shine() {
@@ -13,5 +13,5 @@ void ShinyShell::Shine() {
     TweenExt::Tween(this, offsetStart, offsetEnd)
         .setEase(engine::Ease::InOutSine)
         .setTime(duration)
-        .setOnUpdate([this](float value) { SetTexOffset(value); });
+        .setOnUpdate(TweenExt::Bound(this, &ShinyShell::SetTexOffset));
 }

@@ -18,13 +18,6 @@ int NextSlot(int32_t pointer) {
 
 }  // namespace
 
-// The timers belong to the toast's scene object, which may outlive the component.
-std::function<void()> Toast::Bound(void (Toast::*step)()) {
-    return [self = engine::Ref<Toast>(this), step] {
-        if (Toast* toast = self.Get()) (toast->*step)();
-    };
-}
-
 void Toast::Awake() {
     if (instance && instance.Get() != this) engine::Destroy(*instance);
     instance = this;
@@ -59,7 +52,7 @@ void Toast::_Show(const std::string& _str) {
         ShowNext();
     }
     if (showNextTween.isNotTweening())
-        TweenExt::setTweenId(TweenExt::Every(this, kNextSeconds, Bound(&Toast::ShowNext)), showNextTween);
+        TweenExt::setTweenId(TweenExt::Every(this, kNextSeconds, &Toast::ShowNext), showNextTween);
 }
 
 void Toast::Test() {
@@ -80,7 +73,7 @@ void Toast::ShowNext() {
     --remainCount;
     strReadPointer = NextSlot(strReadPointer);
     label->text = stringArray[strReadPointer];
-    TweenExt::setTweenId(TweenExt::After(this, kHoldSeconds, Bound(&Toast::MoveOut)), delayTween);
+    TweenExt::setTweenId(TweenExt::After(this, kHoldSeconds, &Toast::MoveOut), delayTween);
 }
 
 void Toast::MoveIn() {

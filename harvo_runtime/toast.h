@@ -77,7 +77,6 @@ class Toast : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    std::function<void()> Bound(void (Toast::*step)());
     void AddString(const std::string& _str);
     void ShowNext();
     void MoveIn();

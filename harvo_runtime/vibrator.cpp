@@ -47,11 +47,8 @@ void Vibrator::Shake() {
                                  .setDelay(newDelay()),
                              *axis.handle);
     }
-    const engine::Ref<Vibrator> self(this);
     TweenExt::setTweenId(TweenExt::After(this, interval() * static_cast<float>(repeatTimes) + newDelay(),
-                                         [self] {
-                                             if (self) self->CompleteCallback();
-                                         })
+                                         &Vibrator::CompleteCallback)
                              .setIgnoreTimeScale(ignoreTimescale),
                          callbackTween);
 }

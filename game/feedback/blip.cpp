@@ -35,10 +35,7 @@ void Blip::Play() {
                              .setTime(showDuration)
                              .setEase(engine::Ease::InOutSine),
                          thickTween);
-    const engine::Ref<Blip> self(this);
-    TweenExt::After(this, showDuration + stayDuration, [self] {
-        if (self) self->Disapear();
-    });
+    TweenExt::After(this, showDuration + stayDuration, &Blip::Disapear);
 }
 
 void Blip::Disapear() {

@@ -14,11 +14,7 @@ void FeverBar::Add(float amount) {
 void FeverBar::Awake() {
     if (instance && instance.Get() != this) engine::Destroy(*instance);
     instance = this;
-    // The listener lives as long as the object; this component may be replaced before that.
-    const engine::Ref<FeverBar> self(this);
-    TweenExt::Add(this, EnterFever, [self] {
-        if (self) self->OnEnterFever();
-    });
+    TweenExt::Add(this, EnterFever, &FeverBar::OnEnterFever);
 }
 
 void FeverBar::Start() {
@@ -50,13 +46,11 @@ void FeverBar::BlinkFever() {
 
 void FeverBar::OnEnterFever() {
     releaseText->SetActive(false);
-    const engine::Ref<FeverBar> self(this);
+    // The drain belongs to the bar's image; its completion still calls back only while this lives.
     TweenExt::setTweenId(TweenExtProceduralImage::TweenFill(fillBar.Get(), 0.0f)
                              .setTime(cdTime)
                              .setEase(engine::Ease::Linear)
-                             .setOnComplete([self] {
-                                 if (self) self->FillTweenEnd();
-                             }),
+                             .setOnComplete(TweenExt::Bound(this, &FeverBar::FillTweenEnd)),
                          cdTween);
 }
 

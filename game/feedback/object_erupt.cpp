@@ -20,11 +20,9 @@ constexpr float kHomingStopTreshold = 0.25f;
 }  // namespace
 
 void ObjectErupt::Spread(int _count, float _delay) {
-    const engine::Ref<ObjectErupt> self(this);
     for (int i = 0; i < _count; ++i)
-        Track(TweenExt::After(this, engine::Random::Range(0.0f, 1.0f) * kSpreadWindow, [self] {
-            if (self) self->SpwawnCircle();
-        }));
+        Track(TweenExt::After(this, engine::Random::Range(0.0f, 1.0f) * kSpreadWindow,
+                              &ObjectErupt::SpwawnCircle));
 }
 
 void ObjectErupt::Erupt(int count, float delay) {
@@ -34,11 +32,9 @@ void ObjectErupt::Erupt(int count, float delay) {
         Spawn();
         return;
     }
-    const engine::Ref<ObjectErupt> self(this);
-    const auto spawn = [self] {
-        if (self) self->Spawn();
-    };
-    TweenExt::setTweenId(TweenExt::After(this, delay, spawn).setRepeat(count - 1).setOnStart(spawn),
+    TweenExt::setTweenId(TweenExt::After(this, delay, &ObjectErupt::Spawn)
+                             .setRepeat(count - 1)
+                             .setOnStart(TweenExt::Bound(this, &ObjectErupt::Spawn)),
                          eruptTween);
 }
 

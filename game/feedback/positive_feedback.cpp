@@ -26,18 +26,10 @@ void PositiveFeedback::SetShownObserver(std::function<void(const char* shown)> o
 }
 
 void PositiveFeedback::Start() {
-    // The listeners belong to this object; the guard covers this component going before it.
-    const engine::Ref<PositiveFeedback> self(this);
-    TweenExt::Add(this, FirstSlice, [self] {
-        if (self) self->OnFirstSlice();
-    });
-    TweenExt::Add(this, AllSlice, [self] {
-        if (self) self->OnAllSlice();
-    });
+    TweenExt::Add(this, FirstSlice, &PositiveFeedback::OnFirstSlice);
+    TweenExt::Add(this, AllSlice, &PositiveFeedback::OnAllSlice);
     for (const LeanEvent end : {LevelFail, LevelComplete})
-        TweenExt::Add(this, end, [self] {
-            if (self) self->OnRunEnd();
-        });
+        TweenExt::Add(this, end, &PositiveFeedback::OnRunEnd);
 }
 
 void PositiveFeedback::OnFirstSlice() {

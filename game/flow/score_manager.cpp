@@ -11,10 +11,7 @@ void ScoreManager::AddScore(int delta) {
 }
 
 void ScoreManager::Awake() {
-    // The listener lives as long as the object; the component may go first.
-    TweenExt::Add(this, LevelComplete, [self = engine::Ref<ScoreManager>(this)] {
-        if (self) self->OnLevelComplete();
-    });
+    TweenExt::Add(this, LevelComplete, &ScoreManager::OnLevelComplete);
 }
 
 void ScoreManager::Start() {

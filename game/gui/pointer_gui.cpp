@@ -49,13 +49,11 @@ void PointerGUI::Hold() {
 }
 
 void PointerGUI::Release() {
-    const engine::Ref<PointerGUI> self(this);
+    // The lift moves the fingertip's object; its completion still calls back only while this lives.
     TweenExt::setTweenId(engine::Tweens::MoveLocal(&fingerFace->transform(), fingerFaceLocalPos, kLiftSeconds)
                              .setEase(Ease::OutQuint)
                              .setDelay(clickDownDuration)
-                             .setOnComplete([self] {
-                                 if (self) self->ScheduleHide();
-                             }),
+                             .setOnComplete(TweenExt::Bound(this, &PointerGUI::ScheduleHide)),
                          clickTween);
     RingFade();
 }
@@ -100,12 +98,7 @@ void PointerGUI::Show() {
 }
 
 void PointerGUI::ScheduleHide() {
-    const engine::Ref<PointerGUI> self(this);
-    TweenExt::setTweenId(TweenExt::After(this, kHideDelay,
-                                         [self] {
-                                             if (self) self->Hide();
-                                         }),
-                         delayDispearTween);
+    TweenExt::setTweenId(TweenExt::After(this, kHideDelay, &PointerGUI::Hide), delayDispearTween);
 }
 
 void PointerGUI::Hide() {

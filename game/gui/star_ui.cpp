@@ -16,11 +16,7 @@ void StarUI::Hide() {
 
 void StarUI::DelayShow() {
     Hide();
-    // The timer ends with the star's object; the guard covers the component going on its own.
-    const engine::Ref<StarUI> self(this);
-    TweenExt::After(this, showDelay, [self] {
-        if (self) self->Show();
-    });
+    TweenExt::After(this, showDelay, &StarUI::Show);
 }
 
 void StarUI::Show() {

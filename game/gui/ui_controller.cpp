@@ -8,18 +8,11 @@ namespace OrvikGUI {
 
 void UIController::Awake() {
     if (!listenToLeanEvent) return;
-    // Listeners and the wait live as long as the object; this component may go before it.
-    const engine::Ref<UIController> self(this);
-    TweenExt::Add(this, levelStartEvent, [self] {
-        if (self) self->mainManager->ShowInGamePanel();
-    });
-    TweenExt::Add(this, levelFailEvent, [self] {
-        if (self) self->mainManager->ShowFailPanel();
-    });
-    TweenExt::Add(this, levelCompleteEvent, [self] {
-        if (!self) return;
-        const engine::Ref<UIManager> manager = self->mainManager;
-        TweenExt::After(self.Get(), kWinPanelDelay, [manager] {
+    TweenExt::Add(this, levelStartEvent, [](UIController& ui) { ui.mainManager->ShowInGamePanel(); });
+    TweenExt::Add(this, levelFailEvent, [](UIController& ui) { ui.mainManager->ShowFailPanel(); });
+    TweenExt::Add(this, levelCompleteEvent, [](UIController& ui) {
+        const engine::Ref<UIManager> manager = ui.mainManager;
+        TweenExt::After(&ui, kWinPanelDelay, [manager] {
             if (manager) manager->ShowWinPanel();
         });
     });

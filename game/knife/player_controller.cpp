@@ -19,16 +19,9 @@ constexpr float kChargePerSlice = 0.002f;
 }  // namespace
 
 void PlayerController::Awake() {
-    // Listeners live as long as the object; the component may be destroyed before it.
-    const engine::Ref<PlayerController> self(this);
-    auto call = [self](void (PlayerController::*handler)()) {
-        return [self, handler] {
-            if (self) (self.Get()->*handler)();
-        };
-    };
-    TweenExt::Add(this, Sliced, call(&PlayerController::OnSliced));
-    TweenExt::Add(this, LevelFail, call(&PlayerController::OnLevelFail));
-    TweenExt::Add(this, LevelComplete, call(&PlayerController::OnLevelComplete));
+    TweenExt::Add(this, Sliced, &PlayerController::OnSliced);
+    TweenExt::Add(this, LevelFail, &PlayerController::OnLevelFail);
+    TweenExt::Add(this, LevelComplete, &PlayerController::OnLevelComplete);
 }
 
 void PlayerController::Start() {
@@ -61,14 +54,9 @@ void PlayerController::CheckKnifeUp() {
 
 void PlayerController::EnterFever() {
     if (inFever()) return;
-    const engine::Ref<PlayerController> self(this);
-    auto onStart = [self] {
-        if (self) self->OnEnterFever();
-    };
-    auto onComplete = [self] {
-        if (self) self->OnExitFever();
-    };
-    TweenExt::setTweenId(TweenExt::After(this, feverDuration, onComplete).setOnStart(onStart), feverTween);
+    TweenExt::setTweenId(TweenExt::After(this, feverDuration, &PlayerController::OnExitFever)
+                             .setOnStart(TweenExt::Bound(this, &PlayerController::OnEnterFever)),
+                         feverTween);
 }
 
 void PlayerController::OnEnterFever() {

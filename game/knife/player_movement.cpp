@@ -7,13 +7,8 @@
 #include "platform/time/time.h"
 
 void PlayerMovement::Awake() {
-    const engine::Ref<PlayerMovement> self(this);
-    TweenExt::Add(this, EnterFever, [self] {
-        if (self) self->OnEnterFever();
-    });
-    TweenExt::Add(this, ExitFever, [self] {
-        if (self) self->OnExitFever();
-    });
+    TweenExt::Add(this, EnterFever, &PlayerMovement::OnEnterFever);
+    TweenExt::Add(this, ExitFever, &PlayerMovement::OnExitFever);
 }
 
 void PlayerMovement::Start() {

@@ -13,13 +13,11 @@ void ShockWave::Pulse() {
     trailRenderer->Clear();
     trailRenderer->emitting = true;
     collider->SetActive(true);
-    const engine::Ref<engine::TrailRenderer> trail = trailRenderer;
-    const engine::Ref<SliceCollider> volume = collider;
     TweenExt::MoveLocalByZ(&gameObject(), offset, time)
         .setEase(engine::Ease::OutSine)
-        .setOnComplete([trail, volume] {
-            trail->emitting = false;
-            trail->Clear();
-            volume->SetActive(false);
-        });
+        .setOnComplete(TweenExt::Bound(this, [](ShockWave& wave) {
+            wave.trailRenderer->emitting = false;
+            wave.trailRenderer->Clear();
+            wave.collider->SetActive(false);
+        }));
 }

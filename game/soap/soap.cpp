@@ -23,11 +23,7 @@ void Soap::Sliced() {
 
 void Soap::DelayDestroy() {
     if (destroyTween.isTweening()) return;
-    const engine::Ref<Soap> self(this);
-    auto remove = [self] {
-        if (self) self->Destroy();
-    };
-    TweenExt::setTweenId(TweenExt::After(this, destroyDelay, remove), destroyTween);
+    TweenExt::setTweenId(TweenExt::After(this, destroyDelay, &Soap::Destroy), destroyTween);
 }
 
 void Soap::Destroy() {

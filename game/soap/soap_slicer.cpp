@@ -43,7 +43,7 @@ void SoapSlicer::TrySlice() {
     engine::LogInfo("Start slice " + std::to_string(planeIdx) + ", sliced Count " +
                     std::to_string(slicedQueueCount));
     for (engine::Sliceable* target : targets)
-        target->Slice(plane, sliceId(), [this](const engine::SliceResult& result) { OnSliceEnd(result); });
+        target->Slice(plane, sliceId(), TweenExt::Bound(this, &SoapSlicer::OnSliceEnd));
 }
 
 void SoapSlicer::OnSliceEnd(const engine::SliceResult&) {
@@ -54,5 +54,5 @@ void SoapSlicer::OnSliceEnd(const engine::SliceResult&) {
 void SoapSlicer::OnTurnEnd() {
     engine::LogInfo("OnTurnEnd " + std::to_string(planeIdx));
     planeIdx += 1;
-    if (planeIdx < grid->childCount()) TweenExt::After(this, kTurnPause, [this] { TrySlice(); });
+    if (planeIdx < grid->childCount()) TweenExt::After(this, kTurnPause, &SoapSlicer::TrySlice);
 }

@@ -10,16 +10,10 @@ void BusSound::PlaySound() {
 }
 
 void BusSound::Listen(LeanEvent event) {
-    // The listener lives as long as the object; this component may be destroyed before it.
-    const engine::Ref<BusSound> self(this);
-    TweenExt::Add(this, event, [self] {
-        if (!self) return;
-        if (self->delay <= 0.0f) {
-            self->PlaySound();
-            return;
-        }
-        TweenExt::After(self.Get(), self->delay, [self] {
-            if (self) self->PlaySound();
-        });
+    TweenExt::Add(this, event, [](BusSound& sound) {
+        if (sound.delay <= 0.0f)
+            sound.PlaySound();
+        else
+            TweenExt::After(&sound, sound.delay, &BusSound::PlaySound);
     });
 }

@@ -6,13 +6,11 @@
 #include "platform/time/time.h"
 
 void CutSound::Awake() {
-    const engine::Ref<CutSound> self(this);
-    TweenExt::Add(this, Sliced, [self] {
-        if (!self) return;
+    TweenExt::Add(this, Sliced, [](CutSound& sound) {
         // Quiet time does not bank a burst: after a pause only the first pop is due at once.
-        if (self->waiting == 0) self->credit = std::min(self->credit, self->spacing);
-        if (self->waiting < self->maxPending) ++self->waiting;
-        self->PlayWaiting();
+        if (sound.waiting == 0) sound.credit = std::min(sound.credit, sound.spacing);
+        if (sound.waiting < sound.maxPending) ++sound.waiting;
+        sound.PlayWaiting();
     });
 }
 

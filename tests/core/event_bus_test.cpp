@@ -31,8 +31,6 @@ class LeanEventBusTest : public ::testing::Test {
         return l;
     }
     void Listen(Listener& l, LeanEvent e) {
-        // The callback holds what it writes, not the component: one whose component has gone while
-        // its object stays is still called.
         TweenExt::Add(&l, e, [trace = l.trace, label = l.label] { trace->push_back(label); });
     }
 
@@ -82,7 +80,7 @@ TEST_F(LeanEventBusTest, DataReachesEveryListener) {
     EXPECT_EQ(trace, (std::vector<std::string>{"a"}));
 }
 
-TEST_F(LeanEventBusTest, LivenessFollowsTheOwnersSceneObjectOnly) {
+TEST_F(LeanEventBusTest, AListenerLivesAsLongAsItsComponentWhateverItsActivity) {
     Listener& inactive = Make("inactive");
     Listener& disabled = Make("disabled");
     Listener& orphan = Make("orphan");  // its component goes, its object stays
@@ -94,7 +92,7 @@ TEST_F(LeanEventBusTest, LivenessFollowsTheOwnersSceneObjectOnly) {
     engine::DestroyImmediate(orphan);
     engine::DestroyImmediate(gone.gameObject());
     TweenExt::dispatch(nullptr, ExitFever);
-    EXPECT_EQ(trace, (std::vector<std::string>{"inactive", "disabled", "orphan"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"inactive", "disabled"}));
 }
 
 TEST_F(LeanEventBusTest, AReloadedSceneReusesTheSlotsFromTheStartInItsOwnOrder) {
@@ -114,24 +112,32 @@ TEST_F(LeanEventBusTest, AReloadedSceneReusesTheSlotsFromTheStartInItsOwnOrder) 
 }
 
 TEST_F(LeanEventBusTest, AFullRowRefusesTheEleventhUntilAnOwnerGoes) {
-    std::vector<Listener*> ten;
-    for (int i = 0; i < 10; ++i) {
-        ten.push_back(&Make("l" + std::to_string(i)));
-        Listen(*ten.back(), Sliced);
-    }
-    engine::LogCapture log;
-    Listen(Make("late"), Sliced);
-    EXPECT_TRUE(log.Contains("raise the per-event limit to 20"));
-    TweenExt::dispatch(nullptr, Sliced);
-    EXPECT_EQ(trace.size(), 10u);
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), "late"), 0);
+    for (const bool componentAlone : {false, true}) {
+        SCOPED_TRACE(componentAlone ? "the component goes alone" : "the object goes");
+        world.Restart();
+        trace.clear();
+        std::vector<Listener*> ten;
+        for (int i = 0; i < 10; ++i) {
+            ten.push_back(&Make("l" + std::to_string(i)));
+            Listen(*ten.back(), Sliced);
+        }
+        engine::LogCapture log;
+        Listen(Make("late"), Sliced);
+        EXPECT_TRUE(log.Contains("raise the per-event limit to 20"));
+        TweenExt::dispatch(nullptr, Sliced);
+        EXPECT_EQ(trace.size(), 10u);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "late"), 0);
 
-    trace.clear();
-    engine::DestroyImmediate(ten[3]->gameObject());
-    Listen(Make("newcomer"), Sliced);
-    TweenExt::dispatch(nullptr, Sliced);
-    ASSERT_EQ(trace.size(), 10u);
-    EXPECT_EQ(trace[3], "newcomer");  // took the freed slot
+        trace.clear();
+        if (componentAlone)
+            engine::DestroyImmediate(*ten[3]);
+        else
+            engine::DestroyImmediate(ten[3]->gameObject());
+        Listen(Make("newcomer"), Sliced);
+        TweenExt::dispatch(nullptr, Sliced);
+        ASSERT_EQ(trace.size(), 10u);
+        EXPECT_EQ(trace[3], "newcomer");  // took the freed slot
+    }
 }
 
 TEST_F(LeanEventBusTest, ListenersMayDispatchAndRegisterDuringADispatch) {

@@ -57,18 +57,96 @@ TEST_F(TweenExtTest, AfterWithARepeatCountCallsBackAtEveryPeriodAndAStartCallbac
                 ElementsAre(FloatNear(1.0f, 1e-4f), FloatNear(2.0f, 1e-4f), FloatNear(3.0f, 1e-4f)));
 }
 
-TEST_F(TweenExtTest, AnOwnersLifeBoundsItsTimersButInactivityDoesNot) {
-    Owner& destroyed = MakeOwner("destroyed");
+TEST_F(TweenExtTest, AnInactiveOwnersTimersStillCallBack) {
     Owner& inactive = MakeOwner("inactive");
-    int destroyedCalls = 0, inactiveCalls = 0;
-    TweenExt::After(&destroyed, 0.5f, [&] { ++destroyedCalls; });
-    TweenExt::After(&inactive, 0.5f, [&] { ++inactiveCalls; });
+    int calls = 0;
+    TweenExt::After(&inactive, 0.5f, [&] { ++calls; });
     inactive.gameObject().SetActive(false);
-    world.StepSeconds(0.25);
-    engine::Destroy(destroyed.gameObject());
     world.StepSeconds(1.0);
-    EXPECT_EQ(destroyedCalls, 0);
-    EXPECT_EQ(inactiveCalls, 1);
+    EXPECT_EQ(calls, 1);
+}
+
+// Every way this layer hands out a callback that runs later; each counts its calls in `calls`.
+struct LaterCallback {
+    const char* name;
+    void (*start)(Owner& owner, int& calls);
+};
+
+const LaterCallback kLaterCallbacks[] = {
+    {"After", [](Owner& o, int& calls) { TweenExt::After(&o, 0.5f, [&calls] { ++calls; }); }},
+    {"AfterWithParameter",
+     [](Owner& o, int& calls) { TweenExt::After(&o, 0.5f, [&calls](const std::any&) { ++calls; }); }},
+    {"Every", [](Owner& o, int& calls) { TweenExt::Every(&o, 0.1f, [&calls] { ++calls; }); }},
+    {"AfterOnItsOwner",
+     [](Owner& o, int& calls) { TweenExt::After(&o, 0.5f, [&calls](Owner&) { ++calls; }); }},
+    {"FloatUpdate",
+     [](Owner& o, int& calls) {
+         TweenExt::Tween(&o, 0.0f, 1.0f).setTime(1.0f).setOnUpdate([&calls](float) { ++calls; });
+     }},
+    {"ColourCompletion",
+     [](Owner& o, int& calls) {
+         TweenExt::Tween(&o, glm::vec4(0), glm::vec4(1)).setTime(0.5f).setOnComplete([&calls] { ++calls; });
+     }},
+    {"Vector2Update",
+     [](Owner& o, int& calls) {
+         TweenExt::Tween(&o, glm::vec2(0), glm::vec2(1)).setOnUpdateVector2([&calls](glm::vec2) { ++calls; });
+     }},
+    {"Vector3Completion",
+     [](Owner& o, int& calls) {
+         TweenExt::Tween(&o, glm::vec3(0), glm::vec3(1)).setTime(0.6f).setOnComplete([&calls] { ++calls; });
+     }},
+    {"Listener", [](Owner& o, int& calls) { TweenExt::Add(&o, Sliced, [&calls] { ++calls; }); }},
+    {"ListenerOnItsOwner",
+     [](Owner& o, int& calls) { TweenExt::Add(&o, Sliced, [&calls](Owner&) { ++calls; }); }},
+};
+
+// A timer or listener belongs to its owner's scene object, but it never calls back once the owner
+// itself is gone, also when the owner goes alone and its object stays.
+TEST_F(TweenExtTest, NothingCallsBackOnceItsOwnerOrTheOwnersObjectIsGone) {
+    for (const LaterCallback& c : kLaterCallbacks) {
+        for (const bool alone : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (alone ? ", the component alone" : ", the whole object"));
+            world.Restart();
+            Owner& owner = MakeOwner();
+            engine::GameObject& object = owner.gameObject();
+            int calls = 0;
+            c.start(owner, calls);
+            world.StepSeconds(0.25);
+            TweenExt::dispatch(nullptr, Sliced);
+            if (alone)
+                engine::Destroy(owner);
+            else
+                engine::Destroy(object);
+            world.Step();  // the owner is freed at the end of this frame
+            const int before = calls;
+            for (int i = 0; i < 4; ++i) {
+                world.StepSeconds(0.25);
+                TweenExt::dispatch(nullptr, Sliced);
+            }
+            EXPECT_EQ(calls, before);
+            EXPECT_EQ(world.world().FindObjectOfType<Owner>(), nullptr);
+        }
+    }
+}
+
+TEST_F(TweenExtTest, OwnerFormsHandTheOwnerToItsCallbackWhileItLives) {
+    Owner& owner = MakeOwner();
+    TweenExt::After(&owner, 0.5f, &Owner::Mark);
+    TweenExt::Every(&owner, 0.25f, [](Owner& o) { o.Mark(); }).setRepeat(2);
+    TweenExt::Add(&owner, LevelStart, &Owner::Mark);
+    std::vector<float> shown;
+    TweenExt::Tween(&owner, 0.0f, 1.0f)
+        .setTime(0.1f)
+        .setOnUpdate(TweenExt::Bound(&owner, [&shown](Owner&, float v) { shown.push_back(v); }));
+    world.StepSeconds(1.0);
+    TweenExt::dispatch(nullptr, LevelStart);
+    EXPECT_THAT(owner.marks, ElementsAre(FloatNear(0.25f, 1e-4f), FloatNear(0.5f, 1e-4f),
+                                         FloatNear(0.5f, 1e-4f), FloatNear(1.0f, 1e-4f)));
+    EXPECT_EQ(shown.size(), 6u);
+
+    const auto mark = TweenExt::Bound(&owner, &Owner::Mark);
+    engine::DestroyImmediate(owner);
+    EXPECT_NO_THROW(mark());  // a bound callback of a destroyed owner does nothing
 }
 
 TEST_F(TweenExtTest, OneArgumentAfterReceivesTheCompletionParameter) {
@@ -254,6 +332,7 @@ TEST_F(TweenExtTest, TextAlphaFadesTheLabel) {
 
 TEST_F(TweenExtTest, MissingOwnersAndEmptyDescriptorsAreNullReferences) {
     EXPECT_THROW(TweenExt::After(nullptr, 1.0f, [] {}), engine::NullReferenceError);
+    EXPECT_THROW(TweenExt::Bound(static_cast<Owner*>(nullptr), &Owner::Mark), engine::NullReferenceError);
     EXPECT_THROW(TweenExt::Tween(nullptr, 0.0f, 1.0f), engine::NullReferenceError);
     EXPECT_THROW(TweenExt::MoveLocalByZ(nullptr, 1.0f, 1.0f), engine::NullReferenceError);
     TweenID handle;
