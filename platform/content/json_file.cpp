@@ -2,7 +2,10 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/content/content_error.h"
 #include "platform/content/content_root.h"
@@ -50,6 +53,97 @@ std::string WithoutExceptionTag(const std::string& what) {
     const size_t close = what.find("] ");
     return what.rfind("[json.exception.", 0) == 0 && close != std::string::npos ? what.substr(close + 2)
                                                                                 : what;
+}
+
+// The parser's number overflow (a literal such as 1e309 that no double holds).
+constexpr int kNumberOverflow = 406;
+
+// Builds the document as the parser reads it, knowing at every moment the JSON pointer of the
+// value being read, so that a value the parser refuses is reported where it sits.
+class DocumentBuilder {
+  public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(number_integer_t value) { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) { return Put(value); }
+    bool string(string_t& value) { return Put(std::move(value)); }
+    bool binary(binary_t& value) { return Put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) { return Enter(Json::object()); }
+    bool key(string_t& name) {
+        open.back().key = name;
+        return true;
+    }
+    bool end_object() { return Leave(); }
+    bool start_array(std::size_t) { return Enter(Json::array()); }
+    bool end_array() { return Leave(); }
+    bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& error) {
+        refusal = Refusal{error.id, token, PointerHere(), WithoutExceptionTag(error.what())};
+        return false;
+    }
+
+    struct Refusal {
+        int id;
+        std::string token;
+        std::string pointer;
+        std::string what;
+    };
+    std::optional<Refusal> refusal;
+    Json document;
+
+  private:
+    struct Level {
+        Json* value;
+        std::string key;  // objects: the key whose value comes next
+    };
+
+    // Where the next value goes: the root, the next array item or the value of the last key.
+    Json& Slot() {
+        if (open.empty()) return document;
+        Json& container = *open.back().value;
+        if (container.is_array()) return container.emplace_back();
+        return container[open.back().key];
+    }
+    bool Put(Json value) {
+        Slot() = std::move(value);
+        return true;
+    }
+    bool Enter(Json empty) {
+        Json& slot = Slot();
+        slot = std::move(empty);
+        open.push_back({&slot, {}});
+        return true;
+    }
+    bool Leave() {
+        open.pop_back();
+        return true;
+    }
+    std::string PointerHere() const {
+        std::string pointer;
+        for (size_t i = 0; i < open.size(); ++i) {
+            const Json& container = *open[i].value;
+            // An outer array already holds the open item; the innermost has not stored its next yet.
+            const size_t inside = i + 1 < open.size() ? 1 : 0;
+            pointer += "/" + (container.is_array() ? std::to_string(container.size() - inside)
+                                                   : PointerToken(open[i].key));
+        }
+        return pointer;
+    }
+
+    std::vector<Level> open;
+};
+
+// A long literal is shown by its start and its length.
+std::string ShownToken(const std::string& token) {
+    constexpr size_t kLongest = 24;
+    if (token.size() <= kLongest) return token;
+    return token.substr(0, kLongest) + "... (" + std::to_string(token.size()) + " characters)";
 }
 struct KeptDocument {
     std::uintmax_t size = 0;
@@ -131,11 +225,15 @@ Json ReadJsonFile(const std::filesystem::path& file, const std::string& displayN
     // messages say where it is) goes through the depth check and the full parser.
     if (std::optional<Json> quick = QuickParseJson(text, limits.maxDepth)) return std::move(*quick);
     CheckDepth(text, limits.maxDepth, displayName);
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw ContentError(displayName, "", "malformed JSON: " + WithoutExceptionTag(e.what()));
-    }
+    DocumentBuilder builder;
+    if (Json::sax_parse(text, &builder)) return std::move(builder.document);
+    const DocumentBuilder::Refusal& refusal = *builder.refusal;
+    // A number too large for a double is a bad value, not bad syntax: say where it is.
+    if (refusal.id == kNumberOverflow)
+        throw ContentError(displayName, refusal.pointer.empty() ? "/" : refusal.pointer,
+                           "expected a number a double can hold (at most about 1.8e308 either way), got " +
+                               ShownToken(refusal.token));
+    throw ContentError(displayName, "", "malformed JSON: " + refusal.what);
 }
 
 }  // namespace engine

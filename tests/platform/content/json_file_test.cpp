@@ -58,5 +58,51 @@ TEST(JsonFileTest, WhatTheQuickReaderLeavesTheFullParserReads) {
     }
 }
 
+TEST(JsonFileTest, ANumberNoDoubleHoldsIsRefusedWhereItSits) {
+    const std::string digits(400, '9');
+    const struct {
+        std::string text;
+        std::string pointer;
+        std::string shown;
+    } cases[] = {
+        {"1e309", "/", "1e309"},
+        {R"({"speed": -1e309})", "/speed", "-1e309"},
+        {R"({"objects": [{"transform": {"position": [0, 1E+999, 0]}}]})", "/objects/0/transform/position/1",
+         "1E+999"},
+        {R"({"a/b~c": [[], {"n": [1, 2, 1.5e308e]}]})", "", ""},  // bad syntax stays a syntax error
+        {R"({"a/b~c": [[], [1, 2, 2e308]]})", "/a~1b~0c/1/2", "2e308"},
+        {R"({"n": )" + digits + "}", "/n", std::string(24, '9') + "... (400 characters)"},
+    };
+    testing::ContentFolder content;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        content.Write("n.json", c.text);
+        try {
+            ReadContentJson("n.json");
+            ADD_FAILURE() << "read without complaint";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.file(), "n.json");
+            EXPECT_EQ(e.pointer(), c.pointer);
+            if (c.shown.empty())
+                EXPECT_EQ(e.message().rfind("malformed JSON: parse error", 0), 0u) << e.message();
+            else
+                EXPECT_EQ(
+                    e.message(),
+                    "expected a number a double can hold (at most about 1.8e308 either way), got " + c.shown);
+        }
+    }
+}
+
+TEST(JsonFileTest, DocumentsReadAsTheParserReadsThemKeysInFileOrder) {
+    const std::string text =
+        R"({"z": 1, "a": [true, null, -2, 18446744073709551615, 1.5e308, 1e-400, "s\u00e9"],)"
+        R"( "m": {"k": {}, "l": [], "k2": [[1], {"x": 0}]}, "z": 2, "": 0})";
+    testing::ContentFolder content;
+    content.Write("doc.json", text);
+    const Json read = ReadContentJson("doc.json");
+    EXPECT_EQ(read, Json::parse(text));
+    EXPECT_EQ(read.dump(), Json::parse(text).dump());  // the same keys in the same order
+}
+
 }  // namespace
 }  // namespace engine

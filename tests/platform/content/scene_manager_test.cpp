@@ -140,6 +140,9 @@ TEST_F(SceneManagerTest, TheBuildListIsReadFromContentAndRefusedWhole) {
         {R"({"scenes": ["scenes/start.json", "scenes/start.json"]})", 0,
          "build.json: /scenes/1: two scenes are named \"start\""},
         {R"({"levels": []})", 0, "build.json: /: expected a build list"},
+        {R"({"version": 1e309, "scenes": []})", 0,
+         "build.json: /version: expected a number a double can hold (at most about 1.8e308 either way), got "
+         "1e309"},
     };
     for (const BuildListCase& c : cases) {
         SCOPED_TRACE(c.text);

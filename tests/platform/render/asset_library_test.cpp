@@ -144,6 +144,9 @@ TEST_F(AssetLibraryTest, ABadFileIsRefusedWholeAtItsPointer) {
                                 "normals": [[0, 0, 1]]}}})",
          "/meshes/Tri/normals: a mesh takes one normal per vertex: 3, not 1"},
         {R"({"materials": {"M": {}})", "malformed JSON: parse error at line 1"},
+        {R"({"meshes": {"Block": {"primitive": "Cube", "scale": [1, -1e309, 1]}}})",
+         "/meshes/Block/scale/1: expected a number a double can hold (at most about 1.8e308 either way), got "
+         "-1e309"},
     };
     const std::vector<std::string> materials = Assets::MaterialNames(), meshes = Assets::MeshNames();
     for (const Case& c : cases) {
