@@ -67,11 +67,17 @@ glm::vec3 VolumeRule(glm::vec3 s, int a, float v) {
     return out;
 }
 
+// The kept product is computed directly, not as the bulk over the kept axis: a flat scale (the
+// kept axis at 0) would otherwise give 0 / 0.
+float PlaneShare(glm::vec3 s, int stretched, int compensating, float v) {
+    return (s[stretched] * s[compensating]) / v;
+}
+
 glm::vec3 PlaneRule(glm::vec3 s, const Pair& p, float v) {
     if (!(v > 0.0f)) return s;
     glm::vec3 out = s;
     out[p.stretched] = v;
-    out[p.compensating] = (Bulk(s) / v) / s[p.kept];
+    out[p.compensating] = PlaneShare(s, p.stretched, p.compensating, v);
     return out;
 }
 
@@ -130,10 +136,9 @@ SUDSY_SCALE_APPLY(StretchByZY)
 #undef SUDSY_SCALE_APPLY
 
 float ScaleUtil::StretchTo(glm::vec3 _scale, float _value, Axis lockAxis) {
-    const float bulk = Bulk(_scale);
     const int locked = AxisIndex(lockAxis);
-    if (locked >= 0) return (bulk / _value) / _scale[locked];
-    return std::sqrt(bulk / _value);
+    if (locked >= 0) return PlaneShare(_scale, (locked + 1) % 3, (locked + 2) % 3, _value);
+    return std::sqrt(Bulk(_scale) / _value);
 }
 
 engine::TweenDescr ScaleUtil::LeanStretchTo(engine::GameObject& target, float _toScale, Axis _axis) {

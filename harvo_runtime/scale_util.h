@@ -2,7 +2,8 @@
 //
 // Volume rule (X, Y, Z): the stretched axis takes the new value v and both other axes become
 // sqrt(V / v), where V = (x * y) * z. Plane rule (pairs, first letter stretched, second
-// compensating, third kept): the stretched axis takes v, the compensating one (V / v) / kept.
+// compensating, third kept): the stretched axis takes v, the compensating one (a * b) / v, so the
+// product of those two stays what it was (also on a flat scale, the kept axis at 0).
 // A new value of 0 or less, and any axis the operation does not handle, return the scale as it is.
 #pragma once
 
@@ -99,8 +100,8 @@ class ScaleUtil {
     SUDSY_SCALE_APPLY(StretchByZY, multiFactor)
 #undef SUDSY_SCALE_APPLY
 
-    /// The compensating value: (V / _value) / locked axis for lockAxis X, Y or Z, otherwise
-    /// sqrt(V / _value). No guard on _value.
+    /// The compensating value: for lockAxis X, Y or Z the product of the other two axes over
+    /// _value (the plane rule's), otherwise sqrt(V / _value). No guard on _value.
     static float StretchTo(glm::vec3 _scale, float _value, Axis lockAxis);
 
     /// A 0.1 s scale tween of `target` toward the rule of `_axis` applied to its local scale now.

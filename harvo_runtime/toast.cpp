@@ -48,7 +48,8 @@ void Toast::Show(const std::string& _str) {
 void Toast::_Show(const std::string& _str) {
     AddString(_str);
     if (delayTween.isNotTweening()) {
-        MoveIn();
+        // Only a hidden (or leaving) panel slides in: one kept up for a late message is on screen.
+        if (strReadPointer < 0) MoveIn();
         ShowNext();
     }
     if (showNextTween.isNotTweening())

@@ -37,6 +37,9 @@ TEST(ScaleUtilTest, TheRulesGiveTheWorkedValues) {
         {"plane ZX to 2", ScaleUtil::StretchToZX, {1, 2, 3}, 2.0f, {1.5f, 2, 2}},
         {"plane YZ to 4", ScaleUtil::StretchToYZ, {3, 2, 1}, 4.0f, {3, 4, 0.5f}},
         {"volume Z by 4", ScaleUtil::StretchByZ, {2, 2, 1}, 4.0f, {1, 1, 4}},
+        // A flat scale (one axis at 0) keeps the product of the other two.
+        {"plane XY to 0.5, flat in Z", ScaleUtil::StretchToXY, {1, 1, 0}, 0.5f, {0.5f, 2, 0}},
+        {"plane ZY by 2, flat in X", ScaleUtil::StretchByZY, {0, 3, 1}, 2.0f, {0, 1.5f, 2}},
     };
     for (const RuleRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -81,6 +84,7 @@ TEST(ScaleUtilTest, StretchToGivesTheCompensatingValue) {
     EXPECT_NEAR(ScaleUtil::StretchTo({2, 1, 4}, 1.0f, Axis::Y), 8.0f, 1e-6f);
     EXPECT_NEAR(ScaleUtil::StretchTo({1, 1, 1}, 0.4f, Axis::NONE), kRoot25, 1e-6f);
     EXPECT_NEAR(ScaleUtil::StretchTo({1, 1, 1}, 0.4f, Axis::XY), kRoot25, 1e-6f);
+    EXPECT_NEAR(ScaleUtil::StretchTo({1, 1, 0}, 0.5f, Axis::Z), 2.0f, 1e-6f);  // flat on the locked axis
 }
 
 class ScaleUtilTweenTest : public ::testing::Test {

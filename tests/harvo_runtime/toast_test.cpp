@@ -123,6 +123,21 @@ TEST_F(ToastTest, AMessageQueuedJustBeforeTheHideKeepsThePanelUpUntilItShows) {
     EXPECT_TRUE(Hidden());
 }
 
+TEST_F(ToastTest, AMessageWhileThePanelIsKeptUpShowsWithoutSlidingInAgain) {
+    Toast::Show("first");
+    world.Step(61);  // 1.525 s: past the tick at 1.5 s, before the hide at 1.6 s
+    Toast::Show("late");
+    world.Step(4);  // the hide timer has run out; the panel stays up for the late message
+    ASSERT_TRUE(Resting());
+    Toast::Show("later");
+    EXPECT_EQ(label->text, "late");
+    for (int frame = 0; frame < 60 && toast->hideTween.isNotTweening(); ++frame) {
+        EXPECT_TRUE(Resting()) << "frame " << frame;
+        world.Step();
+    }
+    EXPECT_EQ(label->text, "later");
+}
+
 TEST_F(ToastTest, AMessageDuringTheSlideOutSlidesBackIn) {
     Toast::Show("first");
     world.StepSeconds(1.7);
