@@ -5,9 +5,7 @@
 #include "platform/scene/transform.h"
 
 void EndView::Awake() {
-    TweenExt::Add(this, LevelComplete, [self = engine::Ref<EndView>(this)] {
-        if (self) self->Frame();
-    });
+    TweenExt::Add(this, LevelComplete, &EndView::Frame);
 }
 
 void EndView::Frame() {

@@ -6,9 +6,7 @@
 #include "harvo_runtime/toast.h"
 
 void MomentToasts::Awake() {
-    TweenExt::Add(this, LevelStart, [self = engine::Ref<MomentToasts>(this)] {
-        if (self) self->OnLevelStart();
-    });
+    TweenExt::Add(this, LevelStart, &MomentToasts::OnLevelStart);
 }
 
 void MomentToasts::OnLevelStart() {

@@ -5,9 +5,7 @@
 #include "game/feedback/screen_shake.h"
 
 void WallHitFeedback::Awake() {
-    TweenExt::Add(this, LevelFail, [self = engine::Ref<WallHitFeedback>(this)] {
-        if (self) self->OnWallHit();
-    });
+    TweenExt::Add(this, LevelFail, &WallHitFeedback::OnWallHit);
 }
 
 void WallHitFeedback::OnWallHit() {

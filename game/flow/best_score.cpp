@@ -24,9 +24,7 @@ bool BestScore::Record(int level, int score) {
 
 void BestScore::Awake() {
     last = {};
-    TweenExt::Add(this, LevelComplete, [self = engine::Ref<BestScore>(this)] {
-        if (self) self->OnLevelComplete();
-    });
+    TweenExt::Add(this, LevelComplete, &BestScore::OnLevelComplete);
 }
 
 void BestScore::OnLevelComplete() {

@@ -20,15 +20,12 @@ void PanelReveal::OnEnable() {
                 graphics.push_back({graphic, graphic->color.a});
     }
     Apply(0.0f);
-    const engine::Ref<PanelReveal> self(this);
     TweenExt::setTweenId(TweenExt::Tween(this, 0.0f, 1.0f)
                              .setTime(duration)
                              .setDelay(delay)
                              .setEase(engine::Ease::OutBack)
                              .setIgnoreTimeScale(true)
-                             .setOnUpdate([self](float t) {
-                                 if (self) self->Apply(t);
-                             }),
+                             .setOnUpdate(TweenExt::Bound(this, &PanelReveal::Apply)),
                          revealTween);
 }
 

@@ -13,11 +13,16 @@
 #include "core/input_buffer.h"
 #include "core/tween_ext.h"
 #include "game/feedback/blip.h"
+#include "game/feedback/end_view.h"
 #include "game/feedback/fever_bar.h"
 #include "game/feedback/fever_bar_flicker.h"
+#include "game/feedback/moment_toasts.h"
 #include "game/feedback/object_erupt.h"
 #include "game/feedback/positive_feedback.h"
+#include "game/feedback/wall_hit_feedback.h"
+#include "game/flow/best_score.h"
 #include "game/flow/score_manager.h"
+#include "game/gui/panel_reveal.h"
 #include "game/gui/pointer_gui.h"
 #include "game/gui/star_ui.h"
 #include "game/gui/ui_controller.h"
@@ -195,6 +200,21 @@ const LifetimeCase kCases[] = {
              PositiveFeedback& feedback = rig.Object("Feedback").AddComponent<PositiveFeedback>();
              rig.Step();  // it listens once it starts
              return feedback;
+         }),
+    Case("BestScore",
+         [](Rig& rig) -> engine::Component& { return rig.Object("Best").AddComponent<BestScore>(); }),
+    Case("EndView",
+         [](Rig& rig) -> engine::Component& { return rig.Object("View").AddComponent<EndView>(); }),
+    Case("MomentToasts",
+         [](Rig& rig) -> engine::Component& { return rig.Object("Moments").AddComponent<MomentToasts>(); }),
+    Case("WallHitFeedback",
+         [](Rig& rig) -> engine::Component& { return rig.Object("Hit").AddComponent<WallHitFeedback>(); }),
+    Case("PanelReveal",
+         [](Rig& rig) -> engine::Component& {
+             OrvikGUI::PanelReveal& reveal = rig.Asleep("Panel").AddComponent<OrvikGUI::PanelReveal>();
+             reveal.duration = 2.0f;
+             Rig::Wake(reveal.gameObject());  // it reveals itself whenever it is shown
+             return reveal;
          }),
     Case("ScoreManager",
          [](Rig& rig) -> engine::Component& { return rig.Object("Score").AddComponent<ScoreManager>(); }),
