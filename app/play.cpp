@@ -27,6 +27,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/asset_library.h"
 #include "platform/scene/world.h"
+#include "platform/time/frame_count.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/ui/text.h"
 
@@ -116,7 +117,7 @@ int RunHeadlessPlay(const PlayOptions& options, nlohmann::ordered_json* summary)
     if (!loaded) return 1;
 
     const double cap = options.seconds >= 0 ? options.seconds : kSecondsPerLevelCap * options.runs;
-    const int maxFrames = static_cast<int>(cap / host.frameDelta() + 0.5);
+    const int maxFrames = engine::FramesCovering(cap, host.frameDelta());
     double doneAt = -1.0;
     host.RunUntil(
         [&] {

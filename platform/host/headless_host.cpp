@@ -6,6 +6,7 @@
 
 #include "platform/base/errors.h"
 #include "platform/input/input.h"
+#include "platform/time/frame_count.h"
 #include "platform/time/frame_slices.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ void HeadlessHost::RunFrames(int count) {
 }
 
 void HeadlessHost::RunSeconds(double seconds) {
-    RunFrames(static_cast<int>(std::ceil(seconds / delta - kTimeSlack)));
+    RunFrames(FramesCovering(seconds, delta));
 }
 
 bool HeadlessHost::RunUntil(const std::function<bool()>& done, int maxFrames) {

@@ -46,7 +46,8 @@ class HeadlessHost {
 
     /// Steps `count` frames, feeding the script's events as their times come.
     void RunFrames(int count);
-    /// Steps the frames that cover `seconds` of host time (rounded up to whole frames).
+    /// Steps the frames that cover `seconds` of host time (rounded up to whole frames; see
+    /// FramesCovering for frame lengths not exact in binary).
     void RunSeconds(double seconds);
     /// Steps until `done()` holds after a frame, at most `maxFrames`; true if it came to hold.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);

@@ -32,6 +32,26 @@ TEST_F(HeadlessPlayTest, PlaysASceneFileFromAnywhereForItsSeconds) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(HeadlessPlayTest, SecondsRunTheWholeFramesThatCoverThem) {
+    const std::string scene = R"({"objects": [{"name": "Box"}]})";
+    const struct {
+        double seconds;
+        const char* played;
+    } cases[] = {{0.8, "played 80 frames"}, {0.804, "played 81 frames"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        engine::LogCapture played;
+        PlayOptions options;
+        options.headless = true;
+        options.scene = scratch.Write("scene.json", scene).string();
+        options.seconds = c.seconds;
+        options.fps = 100;
+        options.prefs = (scratch.path() / "prefs.json").string();
+        EXPECT_EQ(RunHeadlessPlay(options), 0);
+        EXPECT_TRUE(played.Contains(c.played, engine::LogLevel::Info));
+    }
+}
+
 TEST_F(HeadlessPlayTest, RefusedContentExitsNonZeroWithItsMessage) {
     struct Case {
         const char* text;

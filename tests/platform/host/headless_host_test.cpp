@@ -1,5 +1,6 @@
 #include "platform/host/headless_host.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -57,6 +58,15 @@ TEST_F(HeadlessHostTest, HostTimeIgnoresTheTimeScale) {
     host.RunSeconds(0.25);  // rounds up to whole frames
     EXPECT_EQ(host.framesRun(), 13);
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+}
+
+TEST(HeadlessHostFrameTest, RunSecondsCountsFramesOfLengthsNotExactInBinary) {
+    for (const float delta : {0.01f, 0.1f, 0.02f}) {
+        SCOPED_TRACE(delta);
+        HeadlessHost host{delta};
+        host.RunSeconds(0.8);
+        EXPECT_EQ(host.framesRun(), static_cast<int>(std::lround(0.8 / delta)));
+    }
 }
 
 TEST_F(HeadlessHostTest, RunUntilStopsWhenTheConditionHolds) {
