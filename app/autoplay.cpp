@@ -90,7 +90,7 @@ void Autoplay::TapButtonOn(const char* panelName) {
     for (engine::GameObject* root : engine::World::Current().RootObjects()) {
         for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
             // The button of the panel on screen: the only active, interactable one.
-            if (!button->IsInteractable()) continue;
+            if (!button->isInteractable()) continue;
             const auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
             if (rect == nullptr) continue;
             engine::InputFeed::PointerMove(rect->ScreenRect().center());

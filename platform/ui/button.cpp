@@ -3,7 +3,7 @@
 namespace engine {
 
 bool Button::Press() {
-    if (!IsInteractable()) return false;
+    if (!isInteractable()) return false;
     onClick.Invoke();
     return true;
 }

@@ -19,7 +19,7 @@ class Button : public Behaviour {
     CallbackList onClick;
 
     /// Active in the hierarchy, enabled and interactable.
-    bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+    bool isInteractable() const { return interactable && isActiveAndEnabled(); }
     /// Runs onClick if the button is interactable now; true if it did.
     bool Press();
 };

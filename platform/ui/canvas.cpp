@@ -61,14 +61,14 @@ void Canvas::Update() {
 void Canvas::Awake() {
     FollowScreen();  // before waking only stores the size, for the first layout
     awake = true;
-    if (!IsTopLevel()) return;
+    if (!isTopLevel()) return;
     // Content is authored on a canvas of the reference size.
     Relayout(referenceResolution, screen);
 }
 
 void Canvas::SetScreenSize(glm::vec2 pixels) {
     pixels = glm::max(pixels, glm::vec2(1.0f));
-    if (!awake || !IsTopLevel()) {
+    if (!awake || !isTopLevel()) {
         screen = pixels;
         return;
     }
@@ -94,7 +94,7 @@ void Canvas::Relayout(glm::vec2 fromCanvasSize, glm::vec2 newScreen) {
         elements[i]->SetAnchoredPosition(anchored[i]);
 }
 
-bool Canvas::IsTopLevel() const {
+bool Canvas::isTopLevel() const {
     const Transform* parent = transform().parent();
     return parent == nullptr || parent->gameObject()->GetComponentInParent<Canvas>(true) == nullptr;
 }

@@ -90,7 +90,7 @@ class Canvas : public Behaviour {
     // Takes the Screen's size if it changed since the last time.
     void FollowScreen();
     // No canvas above this one: it owns its transform and lays its elements out.
-    bool IsTopLevel() const;
+    bool isTopLevel() const;
 
     glm::vec2 screen{1080.0f, 1920.0f};
     glm::ivec2 followed{0, 0};  // the Screen size taken last

@@ -18,7 +18,7 @@ Button* ButtonUnder(glm::vec2 screenPoint) {
 
 Button* UiEventSystem::ButtonAt(glm::vec2 screenPoint) {
     Button* button = ButtonUnder(screenPoint);
-    return button != nullptr && button->IsInteractable() ? button : nullptr;
+    return button != nullptr && button->isInteractable() ? button : nullptr;
 }
 
 Button* UiEventSystem::Click(glm::vec2 screenPoint) {

@@ -57,7 +57,7 @@ class CameraBrain : public Behaviour {
     VirtualCamera* ActiveVirtualCamera() const { return active.Get(); }
     /// The camera blended away from while a blend runs from a live view; nullptr otherwise.
     VirtualCamera* OutgoingVirtualCamera() const { return blending ? outgoing.Get() : nullptr; }
-    bool IsBlending() const { return blending; }
+    bool isBlending() const { return blending; }
     /// How far the running blend is in time, 0..1 (1 when none runs).
     float blendProgress() const;
 

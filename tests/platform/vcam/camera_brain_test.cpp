@@ -94,12 +94,12 @@ TEST_F(CameraBrainTest, ActivatingTheZoomCameraBlendsOverTheBlendTimeWhileBothKe
     agent.AddComponent<Runner>();
     world.Step();
     ExpectShows(normal.State());
-    EXPECT_FALSE(brain.IsBlending());
+    EXPECT_FALSE(brain.isBlending());
 
     zoom.gameObject().SetActive(true);
     world.Step();
     EXPECT_EQ(brain.ActiveVirtualCamera(), &zoom);
-    EXPECT_TRUE(brain.IsBlending());
+    EXPECT_TRUE(brain.isBlending());
     EXPECT_TRUE(normal.isLive() && zoom.isLive());
     ExpectShows(normal.State());  // the switching frame still shows the old view
 
@@ -109,7 +109,7 @@ TEST_F(CameraBrainTest, ActivatingTheZoomCameraBlendsOverTheBlendTimeWhileBothKe
     EXPECT_NEAR(brain.outputFieldOfView(), 67.5f, 1e-2f);
 
     world.Step(31);  // the rest, and a frame's rounding
-    EXPECT_FALSE(brain.IsBlending());
+    EXPECT_FALSE(brain.isBlending());
     EXPECT_FALSE(normal.isLive());
     ExpectShows(zoom.State());
     EXPECT_EQ(brain.transform().position(), brain.outputPosition());
@@ -138,7 +138,7 @@ TEST_F(CameraBrainTest, DeactivatingReturnsSmoothlyEvenWhenItInterruptsABlend) {
             EXPECT_LT(std::abs(brain.outputFieldOfView() - last.lens.fieldOfView), 1.0f) << "frame " << frame;
             last = brain.state();
         }
-        EXPECT_FALSE(brain.IsBlending());
+        EXPECT_FALSE(brain.isBlending());
         EXPECT_EQ(brain.ActiveVirtualCamera(), &normal);
         ExpectShows(normal.State());
     }
@@ -189,7 +189,7 @@ TEST_F(CameraBrainTest, WithNoCameraTheOutputStaysWhereItWas) {
     agent.transform().localPosition = {0, 0, 50};
     normal.gameObject().SetActive(true);
     world.Step();
-    EXPECT_TRUE(brain.IsBlending());
+    EXPECT_TRUE(brain.isBlending());
     EXPECT_EQ(brain.outputPosition(), shown.position);
 }
 
