@@ -26,6 +26,12 @@ constexpr float kLiftMargin = 0.35f;
 constexpr float kRecoilReach = 1.1f;
 // Frames the bot lets a freshly loaded scene settle before it looks at it.
 constexpr int kSettleFrames = 3;
+// How far ahead a player looks for walls, in world units.
+constexpr float kViewDistance = 45.0f;
+// A wall stands in the way once its top is this far above the track.
+constexpr float kInTheWayHeight = 0.15f;
+// Half the width the knife sweeps, in world units.
+constexpr float kKnifeHalfWidth = 1.6f;
 
 struct ZSpan {
     float min, max;
@@ -39,11 +45,28 @@ ZSpan SpanOf(const engine::Transform& t, glm::vec3 size) {
 
 }  // namespace
 
+AutoplaySkill AutoplaySkill::Named(const std::string& name) {
+    // Seconds: reaction, lead before a wall, press after it, release for fever (mean, spread).
+    if (name == "good") return {"good", 0.22, 0.04, 0.20, 0.045, 0.10, 0.035, 0.35, 0.15, false};
+    if (name == "casual") return {"casual", 0.30, 0.07, 0.22, 0.075, 0.14, 0.06, 0.8, 0.4, false};
+    return {"perfect"};
+}
+
+Autoplay::Autoplay() : profile(AutoplaySkill::Named("perfect")) {}
+
+Autoplay::Autoplay(AutoplaySkill skill, unsigned long long seed) : profile(std::move(skill)), random(seed) {}
+
+double Autoplay::Draw(double mean, double spread) {
+    if (spread <= 0.0) return mean;
+    return std::normal_distribution<double>(mean, spread)(random);
+}
+
 void Autoplay::OnSceneLoaded() {
     levelScanned = false;
     framesSinceLoad = 0;
     controller = nullptr;
     walls.clear();
+    feverSeenAt = -1.0;
     fingerDown = false;
     tapped = false;
 }
@@ -63,7 +86,7 @@ void Autoplay::FindLevelObjects() {
     controller = engine::World::Current().FindObjectOfType<PlayerController>();
     for (engine::GameObject* root : engine::World::Current().RootObjects())
         for (engine::BoxCollider* box : root->GetComponentsInChildren<engine::BoxCollider>(true))
-            if (box->gameObject().CompareTag("Wall")) walls.push_back(&box->transform());
+            if (box->gameObject().CompareTag("Wall")) walls.push_back({&box->transform()});
 }
 
 bool Autoplay::WallAhead(const PlayerController& pc, double frameSeconds) const {
@@ -77,13 +100,53 @@ bool Autoplay::WallAhead(const PlayerController& pc, double frameSeconds) const 
     const float back = z - half - kRecoilReach;
     const float speed = pc.movement ? pc.movement->speed : 7.0f;
     const float reach = speed * kLiftFrames * static_cast<float>(frameSeconds) + kLiftMargin;
-    for (const auto& wall : walls) {
+    for (const Wall& known : walls) {
+        const auto& wall = known.transform;
         if (!wall || !wall->gameObject()->activeInHierarchy()) continue;
         const ZSpan w = SpanOf(*wall, glm::vec3(1.0f));
         // Lifted from just before the wall's face until even the recoil is past its back.
         if (w.max > back - 0.1f && w.min - front < reach) return true;
     }
     return false;
+}
+
+bool Autoplay::HumanWantsUp(const PlayerController& pc, double now) {
+    if (!pc.collider) return false;
+    const auto* box = pc.collider->gameObject().GetComponent<engine::BoxCollider>();
+    const float half = 0.5f * (box ? box->size.z : 0.5f);
+    const float z = pc.transform().position().z + pc.collider->transform().localPosition.z;
+    const float front = z + half;
+    const float back = z - half - kRecoilReach;
+    const float x = pc.transform().position().x;
+    const float speed = std::max(pc.movement ? pc.movement->speed : 7.0f, 0.1f);
+    bool up = false;
+    for (Wall& wall : walls) {
+        if (!wall.transform || !wall.transform->gameObject()->activeInHierarchy()) continue;
+        const engine::Transform& t = *wall.transform;
+        const ZSpan w = SpanOf(t, glm::vec3(1.0f));
+        if (w.max < back - 0.1f) {
+            // Past it: the press comes this wall's delay after the knife is clear.
+            if (wall.seenAt < 0.0) continue;
+            if (wall.clearedAt < 0.0) wall.clearedAt = now;
+            if (now < wall.clearedAt + wall.regrip) up = true;
+            continue;
+        }
+        if (wall.seenAt < 0.0) {
+            // Seen only once it stands in the knife's way: up out of the track, across its path.
+            const glm::vec3 scale = glm::abs(t.lossyScale());
+            const glm::vec3 at = t.position();
+            const bool raised = at.y + 0.5f * scale.y > kInTheWayHeight;
+            const bool across = std::abs(at.x - x) < 0.5f * scale.x + kKnifeHalfWidth;
+            if (!raised || !across || w.min - front > kViewDistance) continue;
+            wall.seenAt = now + std::max(0.0, Draw(profile.reaction, profile.reactionSpread));
+            wall.lead = Draw(profile.lead, profile.leadSpread);
+            wall.regrip = Draw(profile.regrip, profile.regripSpread);
+        }
+        if (now < wall.seenAt) continue;
+        // Lifted from this wall's lead before the knife meets it until the knife is past it.
+        if ((w.min - front) / speed <= wall.lead) up = true;
+    }
+    return up;
 }
 
 void Autoplay::TapButtonOn(const char* panelName) {
@@ -139,8 +202,15 @@ void Autoplay::Step(double hostTime) {
         return;
     }
     if (FeverBar::hasFever && fingerDown) {
-        Press(false);  // this release starts the fever; the next frame holds again
-        return;
+        // This release starts the fever; the next frame holds again. A person sees the full bar
+        // and lets go a moment later.
+        if (feverSeenAt < 0.0)
+            feverSeenAt = hostTime + std::max(0.0, Draw(profile.feverDelay, profile.feverDelaySpread));
+        if (hostTime >= feverSeenAt) {
+            feverSeenAt = -1.0;
+            Press(false);
+            return;
+        }
     }
-    Press(!WallAhead(*controller, frameSeconds));
+    Press(profile.exact ? !WallAhead(*controller, frameSeconds) : !HumanWantsUp(*controller, hostTime));
 }

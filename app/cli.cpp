@@ -103,6 +103,30 @@ std::optional<CommandLine> ParseShot(const std::vector<std::string>& args, std::
     return line;
 }
 
+std::optional<CommandLine> ParseSoap(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    line.command = CommandLine::Command::Soap;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            line.command = CommandLine::Command::Help;
+            return line;
+        }
+        if (args[i] == "--out" && i + 1 < args.size()) {
+            line.soapOut = args[++i];
+            continue;
+        }
+        error = args[i] == "--out"
+                    ? "--out needs a value; see 'sudsy --help'"
+                    : "unknown soap option '" + args[i] + "'; run 'sudsy --help' for the options";
+        return std::nullopt;
+    }
+    if (line.soapOut.empty()) {
+        error = "'sudsy soap' needs --out FILE (or '-') for the baked soap";
+        return std::nullopt;
+    }
+    return line;
+}
+
 }  // namespace
 
 const char* UsageText() {
@@ -110,6 +134,7 @@ const char* UsageText() {
            "       sudsy play --headless [--scene FILE] [--seconds S] [--seed N] [--prefs FILE] [--content "
            "DIR]\n"
            "       sudsy shot --level N [--input FILE | --autoplay] --at T --out FILE.png [--size WxH]\n"
+           "       sudsy soap --out FILE\n"
            "\n"
            "Sudsy: hold to lower the knife, cut the soap, mind the walls.\n"
            "\n"
@@ -118,6 +143,8 @@ const char* UsageText() {
            "  play --headless     run the game without a window, with a fixed frame (1/60 s unless --fps)\n"
            "  shot                play level N to game time T and write that frame as a PNG (no display "
            "needed)\n"
+           "  soap                cut the soap shapes along the pre-slicer's grid and write the pieces as "
+           "JSON\n"
            "\n"
            "play options:\n"
            "  --level N           start at level N (stores LevelProgress = N first)\n"
@@ -125,6 +152,7 @@ const char* UsageText() {
            "  --flow F            'scenes' (a scene per level, default) or 'templates' (one gameplay scene)\n"
            "  --input FILE        pointer script: lines 'SECONDS down|up [X Y]'\n"
            "  --autoplay          let the bot play: cut, dodge walls, use fever, move on or retry\n"
+           "  --skill S           how well the bot plays: perfect (default), good or casual\n"
            "  --runs K            stop after K levels have ended (default 1)\n"
            "  --trace FILE        write one JSON line per event, report, panel and scene load ('-': stdout)\n"
            "  --seconds S         stop after S seconds of game time\n"
@@ -150,6 +178,7 @@ const char* UsageText() {
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     if (!args.empty() && args[0] == "shot") return ParseShot(args, error);
+    if (!args.empty() && args[0] == "soap") return ParseSoap(args, error);
     CommandLine line;
     size_t i = 0;
     if (!args.empty() && args[0] == "play") {
@@ -191,6 +220,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                                   : arg == "--input"   ? line.play.input
                                                        : line.play.trace;
             target = *v;
+        } else if (arg == "--skill") {
+            const std::string* v = value(arg);
+            if (!v) return std::nullopt;
+            if (*v != "perfect" && *v != "good" && *v != "casual") {
+                error = "--skill takes 'perfect', 'good' or 'casual' (got '" + *v + "')";
+                return std::nullopt;
+            }
+            line.play.skill = *v;
         } else if (arg == "--flow") {
             const std::string* v = value(arg);
             if (!v) return std::nullopt;

@@ -25,6 +25,9 @@ struct PlayOptions {
     std::string input;
     /// Let the bot play.
     bool autoplay = false;
+    /// How well the bot plays: "perfect" (frame-exact, the default), "good" or "casual" (a
+    /// human's reaction delay and timing noise).
+    std::string skill = "perfect";
     /// Stop after this many levels have ended (complete or failed).
     int runs = 1;
     /// Trace file, "-" for standard output; empty: no trace.
@@ -56,9 +59,11 @@ struct ShotOptions {
 };
 
 struct CommandLine {
-    enum class Command { Window, Play, Shot, Help, Version } command = Command::Window;
+    enum class Command { Window, Play, Shot, Soap, Help, Version } command = Command::Window;
     PlayOptions play;
     ShotOptions shot;
+    /// `sudsy soap --out FILE`: where the baked soap goes ("-": standard output).
+    std::string soapOut;
 };
 
 /// Parses argv; on a mistake returns nothing and sets `error` to a one-line message saying how to fix it.

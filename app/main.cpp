@@ -6,6 +6,7 @@
 #include "app/cli.h"
 #include "app/play.h"
 #include "app/shot.h"
+#include "app/soap_bake.h"
 #include "app/version.h"
 #include "app/window_host.h"
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
             return RunHeadlessPlay(line->play);
         case CommandLine::Command::Shot:
             return RunShot(line->shot);
+        case CommandLine::Command::Soap:
+            return RunSoapBake(line->soapOut);
         case CommandLine::Command::Window:
             break;
     }

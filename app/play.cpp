@@ -108,7 +108,9 @@ int RunHeadlessPlay(const PlayOptions& options, nlohmann::ordered_json* summary)
     std::optional<Autoplay> bot;
     int botListener = -1;
     if (options.autoplay) {
-        bot.emplace();
+        // The bot's own draws, apart from the game's random numbers, so a perfect run is the same
+        // whatever the seed does to the bot.
+        bot.emplace(AutoplaySkill::Named(options.skill), options.seed.value_or(0) ^ 0x5eed5eedULL);
         botListener = engine::SceneManager::AddSceneLoadedListener(
             [&bot](const engine::Scene&) { bot->OnSceneLoaded(); });
     }

@@ -13,8 +13,12 @@
 #include "game/feedback/positive_feedback.h"
 #include "game/feedback/rank_label.h"
 #include "game/feedback/screen_shake.h"
+#include "game/feedback/squash_on_cut.h"
 #include "game/feedback/wall_hit_feedback.h"
+#include "game/soap/soap.h"
 #include "platform/content/component_registry.h"
+#include "platform/deform/deformable.h"
+#include "platform/deform/deformers.h"
 #include "platform/ui/method_registry.h"
 #include "platform/ui/text_mesh.h"
 
@@ -92,4 +96,13 @@ void RegisterFeedbackComponents() {
     ComponentRegistry::Register<MomentToasts>("MomentToasts").Field("feverReady", &MomentToasts::feverReady);
     MethodRegistry::Register<WallHitFeedback>("OnWallHit", &WallHitFeedback::OnWallHit);
     MethodRegistry::Register<EndView>("Frame", &EndView::Frame);
+
+    // The jelly block's squash on its first cut.
+    ComponentRegistry::Register<SquashOnCut>("SquashOnCut")
+        .Field("soap", &SquashOnCut::soap)
+        .Field("deformer", &SquashOnCut::deformer)
+        .Field("pieces", &SquashOnCut::pieces)
+        .Field("squash", &SquashOnCut::squash)
+        .Field("time", &SquashOnCut::time);
+    MethodRegistry::Register<SquashOnCut>("Squash", &SquashOnCut::Squash);
 }

@@ -1,9 +1,10 @@
-// LevelInfo: what a level tells the screens about itself: its number in the campaign and its
-// title, the one idea a player can name ("SLIDING WALLS").
+// LevelInfo: what a level tells the game about itself: its number in the campaign, its title (the
+// one idea a player can name, "SLIDING WALLS"), what is new in it, and its pace.
 //
 // Each level carries one (at the top of its scene, or inside its template). The newest awake one
-// is `current`; the panels' labels and the best score read it. A scene without one (a test
-// level, a scene file played by hand) simply has no number.
+// is `current`; the panels' labels and the best score read it. When the level starts it gives the
+// player its speeds (0 keeps the kit's). A scene without one (a test level, a scene file played
+// by hand) simply has no number.
 #pragma once
 
 #include <string>
@@ -19,6 +20,9 @@ class LevelInfo : public engine::Behaviour {
     std::string title;
     /// What is new in this level, told once the run starts (authored; empty: nothing new).
     std::string news;
+    /// The player's speeds here, units per second (0: as the kit has them).
+    float normalSpeed = 0.0f;
+    float feverSpeed = 0.0f;
 
     /// The level now built, or empty.
     static engine::Ref<LevelInfo> current;
@@ -26,4 +30,6 @@ class LevelInfo : public engine::Behaviour {
     static int CurrentNumber();
 
     void Awake() override;
+    /// Sets the player's speeds, before the run can start.
+    void Start() override;
 };

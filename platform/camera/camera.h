@@ -29,6 +29,10 @@ class Camera : public Behaviour {
     /// Distances in world units in front of the camera where drawing starts and ends.
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    /// The sky behind everything (RGB, 0..1): its colour towards the top of the picture, and at
+    /// the horizon, where the distance fog fades into it too.
+    glm::vec3 skyColor{0.62f, 0.74f, 0.98f};
+    glm::vec3 horizonColor{1.0f, 0.86f, 0.9f};
 
     /// The first enabled camera on an active object tagged "MainCamera", in creation order; nullptr if none.
     static Camera* main();

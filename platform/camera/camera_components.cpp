@@ -9,7 +9,9 @@ void RegisterCameraComponents() {
     ComponentRegistry::Register<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Field("farClipPlane", &Camera::farClipPlane);
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("skyColor", &Camera::skyColor)
+        .Field("horizonColor", &Camera::horizonColor);
 }
 
 }  // namespace engine

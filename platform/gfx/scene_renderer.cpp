@@ -31,8 +31,7 @@ namespace engine::gfx {
 
 namespace {
 
-// Sky at the top of the picture and at the horizon; the fog fades into the horizon colour.
-constexpr glm::vec3 kSkyTop(0.62f, 0.74f, 0.98f);
+// The horizon colour of a frame with no camera (a camera brings its own sky: Camera::skyColor).
 constexpr glm::vec3 kSkyHorizon(1.0f, 0.86f, 0.9f);
 constexpr float kFogStart = 35.0f;
 constexpr float kFogEnd = 90.0f;
@@ -122,6 +121,7 @@ uniform float uLit;
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
 uniform vec3 uFogColor;
+uniform vec3 uSkyColor;
 uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
@@ -156,7 +156,7 @@ void main() {
         float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.3;
         // Glossy surfaces mirror a little of the sky (a steel blade most, soap a touch).
         vec3 mirrored = reflect(-v, n);
-        vec3 sky = mix(uFogColor, vec3(0.62, 0.74, 0.98), smoothstep(-0.1, 0.6, mirrored.y));
+        vec3 sky = mix(uFogColor, uSkyColor, smoothstep(-0.1, 0.6, mirrored.y));
         sky = mix(vec3(0.66, 0.66, 0.82), sky, smoothstep(-0.4, 0.0, mirrored.y));
         float mirror = pow(smoothness, 4.0) * 0.55;
         color = base.rgb * (ambient * 0.58 + vec3(1.0, 0.96, 0.9) * diffuse * 0.55) * (1.0 - mirror)
@@ -608,8 +608,8 @@ void SceneRenderer::Render(int width, int height) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     d.sky.Use();
-    glUniform3fv(d.sky.Uniform("uTop"), 1, &kSkyTop.x);
-    glUniform3fv(d.sky.Uniform("uHorizon"), 1, &kSkyHorizon.x);
+    glUniform3fv(d.sky.Uniform("uTop"), 1, &camera->skyColor.x);
+    glUniform3fv(d.sky.Uniform("uHorizon"), 1, &camera->horizonColor.x);
     {
         // Where a point far ahead at eye level lands on the picture.
         glm::vec3 ahead(view.forward.x, 0.0f, view.forward.z);
@@ -627,7 +627,8 @@ void SceneRenderer::Render(int width, int height) {
     glUniformMatrix4fv(d.mesh.Uniform("uViewProjection"), 1, GL_FALSE, &viewProj[0][0]);
     glUniform3fv(d.mesh.Uniform("uCameraPosition"), 1, &view.position.x);
     glUniform3fv(d.mesh.Uniform("uLightDirection"), 1, &kLightDirection.x);
-    glUniform3fv(d.mesh.Uniform("uFogColor"), 1, &kSkyHorizon.x);
+    glUniform3fv(d.mesh.Uniform("uFogColor"), 1, &camera->horizonColor.x);
+    glUniform3fv(d.mesh.Uniform("uSkyColor"), 1, &camera->skyColor.x);
     glUniform2f(d.mesh.Uniform("uFog"), kFogStart, kFogEnd);
     glUniformMatrix4fv(d.mesh.Uniform("uLightViewProjection"), 1, GL_FALSE, &lightViewProj[0][0]);
     glUniform1f(d.mesh.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);

@@ -30,6 +30,9 @@ TEST(CommandLineTest, ReadsThePlayOptions) {
     EXPECT_EQ(more->play.trace, "-");
     EXPECT_EQ(more->play.fps, 15);
     EXPECT_EQ(line->play.fps, 60);
+    EXPECT_EQ(line->play.skill, "perfect");
+    for (const char* skill : {"casual", "good", "perfect"})
+        EXPECT_EQ(Parse({"play", "--headless", "--autoplay", "--skill", skill})->play.skill, skill);
     EXPECT_EQ(Parse({})->command, CommandLine::Command::Window);
     EXPECT_EQ(Parse({"--version"})->command, CommandLine::Command::Version);
     EXPECT_EQ(Parse({"play", "--help"})->command, CommandLine::Command::Help);
@@ -53,6 +56,14 @@ TEST(CommandLineTest, ReadsTheShotOptions) {
     EXPECT_EQ(plain->shot.input, "hold.txt");
     EXPECT_EQ(plain->shot.width, 720);
     EXPECT_EQ(plain->shot.height, 1280);
+}
+
+TEST(CommandLineTest, ReadsTheSoapCommand) {
+    const auto line = Parse({"soap", "--out", "-"});
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->command, CommandLine::Command::Soap);
+    EXPECT_EQ(line->soapOut, "-");
+    EXPECT_EQ(Parse({"soap", "--help"})->command, CommandLine::Command::Help);
 }
 
 TEST(CommandLineTest, MistakesSayHowToFixThem) {
@@ -84,6 +95,12 @@ TEST(CommandLineTest, MistakesSayHowToFixThem) {
         {{"shot", "--out", "a.png", "--autoplay", "--input", "x"}, "give one of them"},
         {{"shot", "--out", "a.png", "--zoom", "2"}, "unknown shot option"},
         {{"shot", "--out"}, "--out needs a value"},
+        {{"play", "--headless", "--autoplay", "--skill", "pro"},
+         "--skill takes 'perfect', 'good' or 'casual'"},
+        {{"play", "--headless", "--skill"}, "--skill needs a value"},
+        {{"soap"}, "needs --out FILE"},
+        {{"soap", "--out"}, "--out needs a value"},
+        {{"soap", "--out", "a.json", "--shape", "bar"}, "unknown soap option"},
     };
     for (const Case& c : cases) {
         std::string error;

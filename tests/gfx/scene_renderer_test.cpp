@@ -112,6 +112,22 @@ TEST_F(SceneRendererTest, TheObjectInFrontOfTheCameraShowsInItsColour) {
     EXPECT_GT(pixels[corner + 2], pixels[corner + 1]) << "the sky is bluer towards the top";
 }
 
+TEST_F(SceneRendererTest, TheCameraBringsItsOwnSkyAndTheFogFadesIntoItsHorizon) {
+    // A level's colour theme: a deep blue sky, an orange horizon; a white cube far off in the fog.
+    Camera& camera = *Camera::main();
+    camera.skyColor = {0.1f, 0.1f, 0.6f};
+    camera.horizonColor = {1.0f, 0.5f, 0.1f};
+    Cube(glm::vec3(0, 0, 200), glm::vec4(1.0f), true).transform().localScale = glm::vec3(60.0f);
+    world.Step();
+    const glm::ivec4 top = DrawAndRead(kWidth / 2, kHeight - 1);
+    EXPECT_NEAR(top.r, 0.1f * 255, 30);
+    EXPECT_NEAR(top.b, 0.6f * 255, 30);
+    const size_t middle = (static_cast<size_t>(kHeight / 2) * kWidth + kWidth / 2) * 4;
+    EXPECT_NEAR(pixels[middle], 255, 12);  // the cube, all fog
+    EXPECT_NEAR(pixels[middle + 1], 0.5f * 255, 12);
+    EXPECT_NEAR(pixels[middle + 2], 0.1f * 255, 12);
+}
+
 TEST_F(SceneRendererTest, AnEditedMeshIsDrawnAsItIsNow) {
     // An object's own mesh, edited after it was first drawn (as slicing does), shows the edit.
     MeshRenderer& r = Cube(glm::vec3(0, 0, 3), glm::vec4(0.9f, 0.1f, 0.1f, 1.0f));

@@ -102,8 +102,8 @@ TEST_F(HeadlessRunTest, ACompletedLevelTracesTheRingOnEachFirstCutAndTheLabelOnE
         }
         // The distance display had come all but the last step of the way.
         EXPECT_GT(summary["levels"][0]["progress"].get<float>(), 0.97f);
-        // Level 1 has ten blocks of 24 pieces, and the bot cuts them all.
-        EXPECT_EQ(summary["levels"][0]["piecesCut"], 240);
+        // Level 1 has ten bars of 36 slices, and the bot cuts them all.
+        EXPECT_EQ(summary["levels"][0]["piecesCut"], 360);
         EXPECT_EQ(firstCuts, 10);
         EXPECT_EQ(ringed.size(), 10u);
         EXPECT_EQ(labelled, ringed);
@@ -152,8 +152,8 @@ TEST_F(HeadlessRunTest, HoldingFromTheFirstTouchFailsLevelTwoAtItsFirstWall) {
     EXPECT_EQ(summary["levels"][0]["buildIndex"], 2);
     EXPECT_EQ(summary["levels"][0]["result"], "fail");
     EXPECT_EQ(summary["levels"][0]["panel"], "fail");
-    // The wall stands at z 43 of the 88 to the finish; the knife reaches it 1.2 ahead of the player.
-    EXPECT_NEAR(summary["levels"][0]["progress"].get<float>(), 41.4f / 88.0f, 0.02f);
+    // The wall stands at z 46.8 of the 110 to the finish; the knife reaches it 1.2 ahead of the player.
+    EXPECT_NEAR(summary["levels"][0]["progress"].get<float>(), 45.2f / 110.0f, 0.02f);
     const std::string trace = Read("trace.jsonl");
     EXPECT_NE(trace.find(R"("name":"LevelFail")"), std::string::npos);
     EXPECT_NE(trace.find(R"("name":"game_started")"), std::string::npos);

@@ -29,10 +29,10 @@ const char* kStoryLevel = R"({"objects": [
   {"prefab": "prefabs/level_kit.json", "name": "Level Kit"},
   {"name": "Track", "static": true, "transform": {"position": [0, -0.5, 25], "scale": [5, 1, 60]},
    "components": [{"type": "BoxCollider"}]},
-  {"prefab": "prefabs/soap_pink.json", "name": "Soap 1", "transform": {"position": [0, 0, 6]}},
-  {"prefab": "prefabs/soap_mint.json", "name": "Soap 2", "transform": {"position": [0, 0, 9]}},
-  {"prefab": "prefabs/soap_sky.json", "name": "Soap 3", "transform": {"position": [0, 0, 12]}},
-  {"prefab": "prefabs/wall.json", "name": "Wall", "transform": {"position": [0, 1.25, 24]}},
+  {"prefab": "prefabs/soap/bar_pink.json", "name": "Soap 1", "transform": {"position": [0, 0, 6]}},
+  {"prefab": "prefabs/soap/bar_mint.json", "name": "Soap 2", "transform": {"position": [0, 0, 9]}},
+  {"prefab": "prefabs/soap/bar_sky.json", "name": "Soap 3", "transform": {"position": [0, 0, 12]}},
+  {"prefab": "prefabs/walls/plain.json", "name": "Wall", "transform": {"position": [0, 1.25, 24]}},
   {"prefab": "prefabs/finish.json", "name": "Finish", "transform": {"position": [0, 0, 45]}}
 ]})";
 
