@@ -42,7 +42,7 @@ TEST(SceneFormatExampleTest, TheDocumentedLevelPlaysToItsEnd) {
     ASSERT_EQ(summary["levels"].size(), 1u);
     const auto& played = summary["levels"][0];
     EXPECT_EQ(played["result"], "complete");
-    EXPECT_EQ(played["piecesCut"], 50) << "two blocks of 24 pieces and one of 2";
+    EXPECT_EQ(played["piecesCut"], 74) << "two bars of 36 slices and a block of 2";
     EXPECT_EQ(played["panel"], "win");
 }
 
