@@ -63,7 +63,9 @@ float EaseCurve(Ease ease, float t, float overshoot, float period) {
     if (t >= 1.0f) return ease == Ease::Shake ? 0.0f : 1.0f;
     const float back = kBackStrength * overshoot;
     const float amplitude = overshoot > 1.0f ? overshoot : 1.0f;
-    const float wave = period > 0.0f ? period : kDefaultPeriod;
+    const float wave = period > 0.0f                ? period
+                       : ease == Ease::InOutElastic ? kInOutElasticPeriod
+                                                    : kElasticPeriod;
     switch (ease) {
         case Ease::Linear:
             return t;

@@ -48,14 +48,20 @@ enum class Ease : uint8_t {
 
 /// Default overshoot: the classic back curve (about 10% past the end) and an elastic swing of full height.
 inline constexpr float kDefaultOvershoot = 1.0f;
-/// Default elastic period, as a fraction of the tween's duration.
-inline constexpr float kDefaultPeriod = 0.3f;
+/// The elastic wave length of the in and out curves, as a fraction of the tween's duration.
+inline constexpr float kElasticPeriod = 0.3f;
+/// The in-out curve's, as a fraction of the duration of each half (the classic equation's 0.3 × 1.5).
+inline constexpr float kInOutElasticPeriod = 0.45f;
+/// A period of 0 (or less) means the curve's own: kElasticPeriod, or kInOutElasticPeriod for in-out.
+inline constexpr float kDefaultPeriod = 0.0f;
 
 /// The eased progress at `t`, which is clamped to 0..1.
 ///
 /// Every curve but Shake gives exactly 0 at t = 0 and exactly 1 at t = 1; Shake gives 0 at both.
 /// `overshoot` multiplies the back curves' bulge and sets the elastic amplitude (values below 1 count as 1);
-/// `period` is the elastic wave length as a fraction of the duration (0 or less: the default).
+/// `period` is the elastic wave length: a fraction of the duration for the in and out curves, of each
+/// half's duration for in-out (each half is one out curve, squeezed into half the time); 0 or less is
+/// the curve's own (see kDefaultPeriod).
 float EaseCurve(Ease ease, float t, float overshoot = kDefaultOvershoot, float period = kDefaultPeriod);
 
 /// A readable name of the curve for log lines ("OutBack").

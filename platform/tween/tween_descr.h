@@ -125,7 +125,8 @@ class TweenDescr {
     TweenDescr setEase(Ease ease) const;
     /// Back bulge and elastic amplitude (1 is the classic curve).
     TweenDescr setOvershoot(float overshoot) const;
-    /// Elastic wave length as a fraction of the duration.
+    /// Elastic wave length as a fraction of the duration (of each half's, for in-out); 0 or less, as
+    /// at first, is the curve's own: 0.3, and 0.45 for in-out (see ease.h).
     TweenDescr setPeriod(float period) const;
 
     // ---- Loops (each counts from now, the current period being the first) ----

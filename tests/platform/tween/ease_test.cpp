@@ -63,7 +63,19 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{Ease::InExpo, 0.9f, 0.5f}, PointCase{Ease::OutCirc, 0.4f, 0.8f},
                       PointCase{Ease::OutBounce, 1.0f / 2.75f, 1.0f},
                       PointCase{Ease::OutBounce, 2.0f / 2.75f, 1.0f}, PointCase{Ease::Shake, 0.25f, 1.0f},
-                      PointCase{Ease::Shake, 0.5f, 0.0f}, PointCase{Ease::Shake, 0.75f, -1.0f}));
+                      PointCase{Ease::Shake, 0.5f, 0.0f}, PointCase{Ease::Shake, 0.75f, -1.0f},
+                      // The classic elastic equations: period 0.3, and 0.45 of each half for in-out.
+                      PointCase{Ease::OutElastic, 0.2f, 1.125f},
+                      PointCase{Ease::InOutElastic, 0.3f, 0.0239389f},
+                      PointCase{Ease::InOutElastic, 0.6f, 1.1174616f},
+                      PointCase{Ease::InOutElastic, 0.8f, 1.0039063f}));
+
+TEST(EaseCurveTest, AGivenElasticPeriodIsTakenAsItIs) {
+    EXPECT_NEAR(EaseCurve(Ease::InOutElastic, 0.6f, 1.0f, 0.3f), 1.0625f, 1e-5f);
+    EXPECT_NEAR(EaseCurve(Ease::InOutElastic, 0.6f, 1.0f, 0.0f), 1.1174616f, 1e-5f);  // its own
+    EXPECT_NEAR(EaseCurve(Ease::OutElastic, 0.2f, 1.0f, 0.45f),
+                EaseCurve(Ease::InOutElastic, 0.6f) * 2.0f - 1.0f, 1e-5f);
+}
 
 float Extreme(Ease e, float overshoot, bool highest) {
     float best = highest ? -10.0f : 10.0f;
