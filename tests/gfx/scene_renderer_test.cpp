@@ -1,6 +1,7 @@
 #include "platform/gfx/scene_renderer.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <memory>
 
@@ -142,6 +143,7 @@ TEST_F(SceneRendererTest, AnEditedMeshIsDrawnAsItIsNow) {
 }
 
 struct BandCase {
+    friend void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     float edgeStart, edgeEnd, offset, rotation;
     bool middleLit, sideLit;

@@ -33,6 +33,7 @@ namespace {
 
 // A 9:16 phone, and a taller 9:19.5 one whose shots get a suffix.
 struct ScreenCase {
+    friend void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
     int width;
     int height;
     const char* suffix;
@@ -105,7 +106,11 @@ class PanelShotsTest : public ::testing::TestWithParam<ScreenCase> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Phones, PanelShotsTest,
-                         ::testing::Values(ScreenCase{720, 1280, ""}, ScreenCase{720, 1560, "_tall"}));
+                         ::testing::Values(ScreenCase{720, 1280, ""}, ScreenCase{720, 1560, "_tall"}),
+                         [](const auto& info) {
+                             return "Screen" + std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_P(PanelShotsTest, EachPanelOfTheLevelKit) {
     world.StepSeconds(0.4);  // the hand half way through its stroke

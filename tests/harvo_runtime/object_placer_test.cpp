@@ -1,6 +1,7 @@
 #include "harvo_runtime/object_placer.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "platform/scene/game_object.h"
 #include "tests/support/test_world.h"
@@ -31,6 +32,7 @@ class ObjectPlacerTest : public ::testing::Test {
 };
 
 struct PlaceCase {
+    friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     bool byRatio;
     float value;
@@ -117,6 +119,8 @@ TEST_F(ObjectPlacerTest, ChildrenStayPutWithoutUpdateChild) {
 }
 
 struct CountCase {
+    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
     glm::vec3 authored;
     glm::vec3 valid;
 };
@@ -130,9 +134,10 @@ TEST_P(ObjectPlacerCountTest, ValidationRoundsHalvesToEvenAndRaisesToOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ObjectPlacerCountTest,
-                         ::testing::Values(CountCase{{2.5f, 0, 3.5f}, {2, 1, 4}},
-                                           CountCase{{-4, 0.4f, 1.6f}, {1, 1, 2}},
-                                           CountCase{{3, 5, 7}, {3, 5, 7}}));
+                         ::testing::Values(CountCase{"HalvesGoToEven", {2.5f, 0, 3.5f}, {2, 1, 4}},
+                                           CountCase{"BelowOneIsOne", {-4, 0.4f, 1.6f}, {1, 1, 2}},
+                                           CountCase{"WholeCountsStay", {3, 5, 7}, {3, 5, 7}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ObjectPlacerTest, ContentCountsAreMadeWholeAsItLoads) {
     engine::GameObject& go = world.Create("Loaded");

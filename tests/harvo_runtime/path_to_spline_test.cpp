@@ -76,6 +76,7 @@ TEST_F(PathToSplineTest, WithoutASplineNothingHappens) {
 }
 
 struct AngleCase {
+    friend void PrintTo(const AngleCase& c, std::ostream* os) { *os << c.degrees << " degrees"; }
     float degrees;
     glm::vec3 direction;
 };
@@ -89,6 +90,11 @@ TEST_P(PathToSplineAngleTest, AngToDirIsTheUnitVectorAtThatAngleInXY) {
 INSTANTIATE_TEST_SUITE_P(Angles, PathToSplineAngleTest,
                          ::testing::Values(AngleCase{0, {1, 0, 0}}, AngleCase{90, {0, 1, 0}},
                                            AngleCase{180, {-1, 0, 0}}, AngleCase{-90, {0, -1, 0}},
-                                           AngleCase{45, {0.70710677f, 0.70710677f, 0}}));
+                                           AngleCase{45, {0.70710677f, 0.70710677f, 0}}),
+                         [](const auto& info) {
+                             const int degrees = static_cast<int>(info.param.degrees);
+                             return (degrees < 0 ? "Minus" : "") + std::to_string(std::abs(degrees)) +
+                                    "Degrees";
+                         });
 
 }  // namespace

@@ -42,6 +42,7 @@ TEST_F(ShinyShaderTest, ItIsHiddenOnceItStarts) {
 constexpr float kBetween = -1.0f;  // strictly between 0 and 1
 
 struct Moment {
+    friend void PrintTo(const Moment& m, std::ostream* os) { *os << "at " << m.time << " s"; }
     float timeScale;
     double time;
     bool active;
@@ -88,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                             {2, 0.185, false, 1, 1},
                             {2, 0.25, true, 0, 1},
                             {2, 0.50, true, kBetween, kBetween},
-                            {2, 0.53, false, 0.5f, 0.5f}}));
+                            {2, 0.53, false, 0.5f, 0.5f}}),
+    [](const auto& info) {
+        return "TimeScale" + std::to_string(static_cast<int>(info.param.front().timeScale));
+    });
 
 TEST_F(ShinyShaderTest, TheShineEdgesLagEachOtherSoTheBandOpensAndCloses) {
     ShinyShader& shiny = Make(1.0f);

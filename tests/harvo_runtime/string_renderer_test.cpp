@@ -90,6 +90,7 @@ TEST_F(StringRendererTest, SetAlphaAfterSetColorBringsBackTheColoursItStartedWit
 }
 
 struct CountCase {
+    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.sampleCount << " samples"; }
     int sampleCount;
     std::vector<glm::vec3> expected;
 };
@@ -114,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, StringRendererCountTest,
                          ::testing::Values(CountCase{2, {{0, 0, 0}, {0, 0, 8}}},
                                            CountCase{5,
                                                      {{0, 0, 0}, {0, 0, 2}, {0, 0, 4}, {0, 0, 6}, {0, 0, 8}}},
-                                           CountCase{1, {{0, 0, 0}}}, CountCase{0, {}}));
+                                           CountCase{1, {{0, 0, 0}}}, CountCase{0, {}}),
+                         [](const auto& info) { return std::to_string(info.param.sampleCount) + "Samples"; });
 
 }  // namespace

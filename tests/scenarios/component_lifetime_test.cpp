@@ -4,6 +4,7 @@
 // and CI runs this table under it).
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,7 @@ bool TweenOrListenerPending(engine::Component&) {
 }
 
 struct LifetimeCase {
+    friend void PrintTo(const LifetimeCase& c, std::ostream* os) { *os << c.type; }
     const char* type;
     /// Makes the component, sets its timers or listeners going and returns it.
     std::function<engine::Component&(Rig&)> start;

@@ -1,6 +1,7 @@
 #include "tween_ext/tween_ext_deform.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ using engine::TweenDescr;
 
 // One setting of one deformer kind: its two tween forms, run on a fresh deformer.
 struct SettingCase {
+    friend void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     // Adds the deformer to `go`, sets the setting to `start` and returns where it is kept.
     std::function<float*(engine::GameObject& go, float start)> make;

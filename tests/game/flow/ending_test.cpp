@@ -73,6 +73,7 @@ TEST_P(EndingOtherTagTest, AnythingElseCrossingDoesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, EndingOtherTagTest,
-                         ::testing::Values("Untagged", "Sliceable", "Wall", "Ending"));
+                         ::testing::Values("Untagged", "Sliceable", "Wall", "Ending"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/knife/joystick_input.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "platform/camera/camera.h"
 #include "platform/input/input.h"
@@ -46,6 +47,7 @@ class JoystickInputTest : public ::testing::Test {
 };
 
 struct SteerCase {
+    friend void PrintTo(const SteerCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     glm::vec3 cameraEuler;
     glm::vec2 deflection;

@@ -1,5 +1,8 @@
 #include "game/knife/player_movement.h"
 
+#include <ostream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "core/tween_ext.h"
@@ -10,7 +13,17 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class PlayerMovementTest : public run_test::RunFixture, public ::testing::WithParamInterface<glm::vec3> {
+/// How the player is turned: Euler degrees, whole and 0 or more.
+struct Turn {
+    friend void PrintTo(const Turn& t, std::ostream* os) { *os << Name(t); }
+    static std::string Name(const Turn& t) {
+        return "X" + std::to_string(int(t.euler.x)) + "Y" + std::to_string(int(t.euler.y)) + "Z" +
+               std::to_string(int(t.euler.z));
+    }
+    glm::vec3 euler;
+};
+
+class PlayerMovementTest : public run_test::RunFixture, public ::testing::WithParamInterface<Turn> {
   protected:
     /// World distance covered in `frames` frames.
     glm::vec3 Travel(const run_test::PlayerRig& rig, int frames) {
@@ -30,7 +43,7 @@ TEST_F(PlayerMovementTest, WaitsForTheFirstTouch) {
 }
 
 TEST_P(PlayerMovementTest, RunsAlongWorldForwardHoweverThePlayerIsTurned) {
-    run_test::PlayerRig rig = run_test::BuildPlayer(world, {0, 0, 0}, engine::EulerToQuat(GetParam()));
+    run_test::PlayerRig rig = run_test::BuildPlayer(world, {0, 0, 0}, engine::EulerToQuat(GetParam().euler));
     run_test::Press(world);
     world.Step(2);
     const glm::vec3 travelled = Travel(rig, 30);
@@ -40,8 +53,9 @@ TEST_P(PlayerMovementTest, RunsAlongWorldForwardHoweverThePlayerIsTurned) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, PlayerMovementTest,
-                         ::testing::Values(glm::vec3(0, 0, 0), glm::vec3(0, 90, 0), glm::vec3(0, 180, 0),
-                                           glm::vec3(30, 45, 10)));
+                         ::testing::Values(Turn{{0, 0, 0}}, Turn{{0, 90, 0}}, Turn{{0, 180, 0}},
+                                           Turn{{30, 45, 10}}),
+                         [](const auto& info) { return Turn::Name(info.param); });
 
 TEST_F(PlayerMovementTest, FeverEventsSwitchTheSpeed) {
     run_test::PlayerRig rig = run_test::BuildPlayer(world);

@@ -90,6 +90,7 @@ TEST_F(SlicerAnimationTest, LiftingTakesTwiceAsLongAndOvershoots) {
 }
 
 struct EaseCase {
+    friend void PrintTo(const EaseCase& c, std::ostream* os) { *os << engine::EaseName(c.ease); }
     engine::Ease ease;
     float halfWayY;  // 1.5 x (1 - eased progress at one half)
 };
@@ -105,7 +106,8 @@ TEST_P(SlicerAnimationEaseTest, MoveEaseShapesTheLowering) {
 INSTANTIATE_TEST_SUITE_P(Eases, SlicerAnimationEaseTest,
                          ::testing::Values(EaseCase{engine::Ease::Linear, 0.75f},
                                            EaseCase{engine::Ease::InQuad, 1.125f},
-                                           EaseCase{engine::Ease::OutQuad, 0.375f}));
+                                           EaseCase{engine::Ease::OutQuad, 0.375f}),
+                         [](const auto& info) { return std::string(engine::EaseName(info.param.ease)); });
 
 TEST_F(SlicerAnimationTest, QuickTapsNeverWalkTheKnifeAlongZ) {
     for (int tap = 0; tap < 5; ++tap) {

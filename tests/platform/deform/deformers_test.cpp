@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 struct PointCase {
+    friend void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::function<const engine::Deformer&(engine::GameObject& go)> make;
     glm::vec3 in;

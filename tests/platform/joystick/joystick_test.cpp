@@ -1,6 +1,7 @@
 #include "platform/joystick/joystick.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "platform/input/input.h"
 #include "tests/support/test_world.h"
@@ -22,6 +23,7 @@ class JoystickTest : public ::testing::Test {
 };
 
 struct DragCase {
+    friend void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     glm::vec2 drag;  // pixels from where the pointer went down
     glm::vec2 expected;

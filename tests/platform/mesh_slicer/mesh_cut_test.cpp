@@ -1,6 +1,7 @@
 #include "platform/mesh_slicer/mesh_cut.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <glm/glm.hpp>
 
@@ -51,6 +52,7 @@ void ExpectClosedPart(const Mesh& part, float volume, const Plane& plane, float 
 }
 
 struct CutCase {
+    friend void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     glm::vec3 normal;
     glm::vec3 point;

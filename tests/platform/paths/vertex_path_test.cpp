@@ -1,6 +1,7 @@
 #include "platform/paths/vertex_path.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -30,6 +31,7 @@ TEST(VertexPathTest, StraightStretchesNeedOnlyTheirAnchorsAndMeasureExactly) {
 }
 
 struct EndCase {
+    friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     EndOfPathInstruction end;
     float distance;

@@ -68,7 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{Ease::OutElastic, 0.2f, 1.125f},
                       PointCase{Ease::InOutElastic, 0.3f, 0.0239389f},
                       PointCase{Ease::InOutElastic, 0.6f, 1.1174616f},
-                      PointCase{Ease::InOutElastic, 0.8f, 1.0039063f}));
+                      PointCase{Ease::InOutElastic, 0.8f, 1.0039063f}),
+    [](const auto& info) {
+        const int thousandths = static_cast<int>(std::lround(info.param.t * 1000.0f));
+        const std::string fraction = std::to_string(1000 + thousandths % 1000).substr(1);  // three digits
+        return std::string(EaseName(info.param.ease)) + "At" + std::to_string(thousandths / 1000) + "_" +
+               fraction;
+    });
 
 TEST(EaseCurveTest, AGivenElasticPeriodIsTakenAsItIs) {
     EXPECT_NEAR(EaseCurve(Ease::InOutElastic, 0.6f, 1.0f, 0.3f), 1.0625f, 1e-5f);

@@ -319,6 +319,22 @@ TEST_F(TweenEngineTest, IdsAreNeverHandedOutTwiceAndOldIdsStayEnded) {
 
 enum class TargetKind { Timer, Value, LocalMove };
 
+const char* KindName(TargetKind kind) {
+    switch (kind) {
+        case TargetKind::Timer:
+            return "Timer";
+        case TargetKind::Value:
+            return "Value";
+        case TargetKind::LocalMove:
+            return "LocalMove";
+    }
+    return "Unknown";
+}
+
+void PrintTo(TargetKind kind, std::ostream* os) {
+    *os << KindName(kind);
+}
+
 class TweenEngineTargetTest : public TweenEngineTest, public ::testing::WithParamInterface<TargetKind> {
   protected:
     TweenDescr Make(Object* target, Transform* transform, bool& completed) {
@@ -391,7 +407,8 @@ TEST_P(TweenEngineTargetTest, AnOwnerCanBeDroppedAndADestroyedOneIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenEngineTargetTest,
-                         ::testing::Values(TargetKind::Timer, TargetKind::Value, TargetKind::LocalMove));
+                         ::testing::Values(TargetKind::Timer, TargetKind::Value, TargetKind::LocalMove),
+                         [](const auto& info) { return std::string(KindName(info.param)); });
 
 TEST_F(TweenEngineTest, ATweenWithoutATargetOrOnTheSharedOwnerNeverDiesOfIt) {
     int completions = 0;
