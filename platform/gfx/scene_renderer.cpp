@@ -1,3 +1,8 @@
+// Sections: the constants of the look (sky, fog, key light, shadow square); the shaders (sky, lit and
+// unlit meshes, the shadow pass, shader effects); batching (instances grouped by mesh, material and
+// shader); Impl (the GPU state kept from frame to frame); Load; Render, in two halves: Build (collect
+// what is visible, fill the instance buffer) and Draw (the shadow pass, the sky, the batches, the
+// effects over them).
 #include "platform/gfx/scene_renderer.h"
 
 #include <chrono>

@@ -1,3 +1,6 @@
+// Sections: the file kept across loads; failed writes; unusable files and storages; the default
+// file's place; symbolic links and paths that are no regular file; the file's mode; stale
+// temporaries; writers killed mid-save.
 #include "platform/prefs/prefs.h"
 
 #include <fcntl.h>

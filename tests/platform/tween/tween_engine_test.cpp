@@ -1,3 +1,6 @@
+// Sections: timers at period boundaries; the blink and the countdown; ping-pong and its run-out;
+// shake; delay and running state; targets and owners; clocks (scaled, unscaled, manual); callbacks,
+// guarded and re-entrant; update order.
 #include "platform/tween/tween_engine.h"
 
 #include <algorithm>
