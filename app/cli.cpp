@@ -1,295 +1,402 @@
 #include "app/cli.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/base/escape.h"
 
 namespace {
 
-bool ParseNumber(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    out = std::strtod(text.c_str(), &end);
-    return errno == 0 && end == text.c_str() + text.size();
+constexpr unsigned kCommandBits[] = {kPlayCommand, kShotCommand, kSoapCommand};
+
+// A value from the command line inside a message: in single quotes, on one line.
+std::string Quoted(const std::string& text) {
+    return "'" + engine::EscapeControlCharacters(text) + "'";
 }
 
-bool ParseUnsigned(const std::string& text, unsigned long long& out) {
-    if (text.empty() || text[0] == '-') return false;
-    char* end = nullptr;
-    errno = 0;
-    out = std::strtoull(text.c_str(), &end, 10);
-    return errno == 0 && end == text.c_str() + text.size();
+const char* CommandName(unsigned bit) {
+    return bit == kPlayCommand ? "play" : bit == kShotCommand ? "shot" : bit == kSoapCommand ? "soap" : "";
 }
 
-// "WxH", each from 16 to 8192 pixels.
-bool ParseSize(const std::string& text, int& width, int& height) {
-    const size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    unsigned long long w = 0, h = 0;
-    if (!ParseUnsigned(text.substr(0, x), w) || !ParseUnsigned(text.substr(x + 1), h)) return false;
-    if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
+// ---- Strict values: decimal only, nothing the C library would also take (hex, inf, nan, spaces) ----
+
+std::optional<unsigned long long> ReadWhole(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    unsigned long long n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        if (n > (std::numeric_limits<unsigned long long>::max() - digit) / 10) return std::nullopt;
+        n = n * 10 + digit;
+    }
+    return n;
 }
 
-std::optional<CommandLine> ParseShot(const std::vector<std::string>& args, std::string& error) {
-    CommandLine line;
-    line.command = CommandLine::Command::Shot;
-    ShotOptions& shot = line.shot;
-    bool haveOut = false;
-    for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            line.command = CommandLine::Command::Help;
-            return line;
-        }
-        if (arg == "--autoplay") {
-            shot.autoplay = true;
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            error = arg.rfind("--", 0) == 0
-                        ? arg + " needs a value; see 'sudsy --help'"
-                        : "unknown shot option '" + arg + "'; run 'sudsy --help' for the options";
-            return std::nullopt;
-        }
-        const std::string& v = args[++i];
-        unsigned long long n = 0;
-        if (arg == "--level") {
-            if (!ParseUnsigned(v, n) || n < 1 || n > 1000000) {
-                error = "--level takes a whole number from 1 (got '" + v + "')";
-                return std::nullopt;
-            }
-            shot.level = static_cast<int>(n);
-        } else if (arg == "--at") {
-            if (!ParseNumber(v, shot.at) || shot.at < 0 || shot.at > 3600) {
-                error = "--at takes a game time in seconds from 0 to 3600 (got '" + v + "')";
-                return std::nullopt;
-            }
-        } else if (arg == "--size") {
-            if (!ParseSize(v, shot.width, shot.height)) {
-                error =
-                    "--size takes WIDTHxHEIGHT in pixels, each 16 to 8192, like 720x1280 (got '" + v + "')";
-                return std::nullopt;
-            }
-        } else if (arg == "--seed") {
-            if (!ParseUnsigned(v, shot.seed)) {
-                error = "--seed takes a whole number, 0 or more (got '" + v + "')";
-                return std::nullopt;
-            }
-        } else if (arg == "--out") {
-            shot.out = v;
-            haveOut = true;
-        } else if (arg == "--input") {
-            shot.input = v;
-        } else if (arg == "--content") {
-            shot.content = v;
-        } else if (arg == "--prefs") {
-            shot.prefs = v;
+// [+-] digits [. digits] [e [+-] digits], with digits on at least one side of the point.
+bool IsDecimal(const std::string& text) {
+    size_t i = 0;
+    const auto digits = [&] {
+        const size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i - from;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == text.size();
+}
+
+std::optional<double> ReadDecimal(const std::string& text) {
+    if (!IsDecimal(text)) return std::nullopt;
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// A bound as a person writes it: 1000000, 0.5.
+std::string Plain(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
+}
+
+std::vector<std::string> Words(const char* choices) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char* c = choices;; ++c) {
+        if (*c == '|' || *c == '\0') {
+            words.push_back(word);
+            word.clear();
+            if (*c == '\0') break;
         } else {
-            error = "unknown shot option '" + arg + "'; run 'sudsy --help' for the options";
-            return std::nullopt;
+            word += *c;
         }
     }
-    if (!haveOut || shot.out.empty()) {
-        error = "'sudsy shot' needs --out FILE.png for the picture";
+    return words;
+}
+
+bool InRange(const OptionSpec& spec, double value) {
+    return value >= spec.least && value <= spec.greatest;
+}
+
+// What the option takes, for the line that refuses a value.
+std::string Takes(const OptionSpec& spec) {
+    const bool bounded = std::isfinite(spec.greatest);
+    switch (spec.kind) {
+        case OptionKind::Whole: {
+            const std::string what = spec.what != nullptr ? spec.what : "a whole number";
+            if (bounded) return what + " from " + Plain(spec.least) + " to " + Plain(spec.greatest);
+            return spec.least == 0 ? what + ", 0 or more" : what + " from " + Plain(spec.least);
+        }
+        case OptionKind::Number: {
+            const std::string what = spec.what != nullptr ? spec.what : "a number";
+            if (bounded) return what + " from " + Plain(spec.least) + " to " + Plain(spec.greatest);
+            return what + ", " + Plain(spec.least) + " or more";
+        }
+        case OptionKind::Choice: {
+            const std::vector<std::string> words = Words(spec.value);
+            std::string list;
+            for (size_t i = 0; i < words.size(); ++i) {
+                if (i > 0) list += i + 1 == words.size() ? " or " : ", ";
+                list += "'" + words[i] + "'";
+            }
+            return list;
+        }
+        case OptionKind::Size:
+            return "WIDTHxHEIGHT in pixels, each " + Plain(spec.least) + " to " + Plain(spec.greatest) +
+                   ", like 720x1280";
+        case OptionKind::Flag:
+        case OptionKind::Text:
+            break;
+    }
+    return "a value";
+}
+
+// Reads `text` as the option's kind; false when it is not one.
+bool ReadValue(const OptionSpec& spec, const std::string& text, OptionValue& value) {
+    value.text = text;
+    switch (spec.kind) {
+        case OptionKind::Flag:
+        case OptionKind::Text:
+            return true;
+        case OptionKind::Whole: {
+            const auto n = ReadWhole(text);
+            if (!n || *n < spec.least || (std::isfinite(spec.greatest) && *n > spec.greatest)) return false;
+            value.whole = *n;
+            value.number = static_cast<double>(*n);
+            return true;
+        }
+        case OptionKind::Number: {
+            const auto n = ReadDecimal(text);
+            if (!n || !InRange(spec, *n)) return false;
+            value.number = *n;
+            return true;
+        }
+        case OptionKind::Choice: {
+            const std::vector<std::string> words = Words(spec.value);
+            return std::find(words.begin(), words.end(), text) != words.end();
+        }
+        case OptionKind::Size: {
+            const size_t x = text.find('x');
+            if (x == std::string::npos) return false;
+            const auto w = ReadWhole(text.substr(0, x));
+            const auto h = ReadWhole(text.substr(x + 1));
+            if (!w || !h || !InRange(spec, static_cast<double>(*w)) ||
+                !InRange(spec, static_cast<double>(*h)))
+                return false;
+            value.width = static_cast<int>(*w);
+            value.height = static_cast<int>(*h);
+            return true;
+        }
+    }
+    return false;
+}
+
+const OptionSpec* Find(const char* name, unsigned command) {
+    for (const OptionSpec& spec : CommandLineOptions())
+        if ((spec.commands & command) != 0 && std::string(spec.name) == name) return &spec;
+    return nullptr;
+}
+
+// "--runs K" alone runs up to K levels of the per-level cap: that too must stay a run the frame count holds.
+std::optional<std::string> RunTooLong(const PlayOptions& play) {
+    if (play.seconds >= 0) return std::nullopt;
+    const double longest = kSecondsPerLevelCap * play.runs;
+    if (longest <= kMaxRunSeconds) return std::nullopt;
+    return "--runs " + std::to_string(play.runs) + " may run " + Plain(longest) + " s of game time (" +
+           Plain(kSecondsPerLevelCap) + " s a level), past the " + Plain(kMaxRunSeconds) +
+           " s a run may take: give fewer runs or --seconds";
+}
+
+struct Bound {
+    const OptionSpec* spec;
+    unsigned command;
+    CLI::Option* option;
+};
+
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    CLI::App app("Sudsy", "sudsy");
+    app.allow_extras();
+    app.require_subcommand(0, 1);
+    app.set_version_flag("--version", std::string());
+    CLI::App* commands[] = {app.add_subcommand("play"), app.add_subcommand("shot"),
+                            app.add_subcommand("soap")};
+    for (CLI::App* command : commands)
+        command->allow_extras();
+    commands[0]->set_version_flag("--version", std::string());
+
+    std::vector<Bound> bound;
+    for (const OptionSpec& spec : CommandLineOptions())
+        for (size_t c = 0; c < std::size(kCommandBits); ++c) {
+            if ((spec.commands & kCommandBits[c]) == 0) continue;
+            CLI::Option* option = spec.kind == OptionKind::Flag ? commands[c]->add_flag(spec.name)
+                                                                : commands[c]->add_option(spec.name);
+            // Given twice, the last one counts.
+            option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+            bound.push_back({&spec, kCommandBits[c], option});
+        }
+
+    CommandLine line;
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        line.command = CommandLine::Command::Help;
+        return line;
+    } catch (const CLI::CallForVersion&) {
+        line.command = CommandLine::Command::Version;
+        return line;
+    } catch (const CLI::ArgumentMismatch& e) {
+        // "--seconds: 1 required TEXT missing": the option came last, without its value.
+        const std::string what = e.what();
+        error = what.substr(0, what.find(':')) + " needs a value; see 'sudsy --help'";
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        error = engine::EscapeControlCharacters(e.what()) + "; run 'sudsy --help' for the options";
         return std::nullopt;
     }
-    if (shot.autoplay && !shot.input.empty()) {
-        error = "--autoplay and --input both drive the finger; give one of them";
+
+    unsigned command = kWindowCommand;
+    for (size_t c = 0; c < std::size(kCommandBits); ++c)
+        if (commands[c]->parsed()) command = kCommandBits[c];
+    line.command = command == kPlayCommand   ? CommandLine::Command::Play
+                   : command == kShotCommand ? CommandLine::Command::Shot
+                   : command == kSoapCommand ? CommandLine::Command::Soap
+                                             : CommandLine::Command::Window;
+    if (command == kShotCommand) {
+        // A shot repeats exactly: level 1 and seed 1 unless told.
+        line.play.level = 1;
+        line.play.seed = 1;
+    }
+
+    if (const auto extras = app.remaining(); !extras.empty()) {
+        error = "unknown option " + Quoted(extras.front()) + "; run 'sudsy --help' for the options";
         return std::nullopt;
     }
+    for (size_t c = 0; c < std::size(kCommandBits); ++c)
+        if (const auto extras = commands[c]->remaining(); !extras.empty()) {
+            error = std::string("unknown ") + CommandName(kCommandBits[c]) + " option " +
+                    Quoted(extras.front()) + "; run 'sudsy --help' for the options";
+            return std::nullopt;
+        }
+
+    for (const Bound& b : bound) {
+        if (b.command != command || b.option->count() == 0) continue;
+        const std::string text =
+            b.spec->kind == OptionKind::Flag ? std::string() : b.option->results().back();
+        OptionValue value;
+        if (!ReadValue(*b.spec, text, value)) {
+            error = std::string(b.spec->name) + " takes " + Takes(*b.spec) + " (got " + Quoted(text) + ")";
+            return std::nullopt;
+        }
+        if (b.spec->apply != nullptr) b.spec->apply(line, value);
+    }
+
+    const auto given = [&](const char* name) {
+        for (const Bound& b : bound)
+            if (b.command == command && b.option->count() > 0 && std::string(b.spec->name) == name)
+                return true;
+        return false;
+    };
+    for (const OptionConflict& conflict : CommandLineConflicts())
+        if (given(conflict.first) && given(conflict.second)) {
+            error = std::string(conflict.first) + " and " + conflict.second + " both " + conflict.both +
+                    "; give one of them";
+            return std::nullopt;
+        }
+    for (const Bound& b : bound)
+        if (b.command == command && b.spec->missing != nullptr &&
+            (b.option->count() == 0 ||
+             (b.spec->kind != OptionKind::Flag && b.option->results().back().empty()))) {
+            error = b.spec->missing;
+            return std::nullopt;
+        }
+    if (command == kPlayCommand)
+        if (auto tooLong = RunTooLong(line.play)) {
+            error = *tooLong;
+            return std::nullopt;
+        }
     return line;
 }
 
-std::optional<CommandLine> ParseSoap(const std::vector<std::string>& args, std::string& error) {
-    CommandLine line;
-    line.command = CommandLine::Command::Soap;
-    for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--help" || args[i] == "-h") {
-            line.command = CommandLine::Command::Help;
-            return line;
-        }
-        if (args[i] == "--out" && i + 1 < args.size()) {
-            line.soapOut = args[++i];
+// ---- Help ----
+
+namespace {
+
+constexpr size_t kWidth = 100;
+constexpr size_t kHelpColumn = 22;
+
+std::string Usage(const OptionSpec& spec) {
+    return spec.kind == OptionKind::Flag ? spec.name : std::string(spec.name) + " " + spec.value;
+}
+
+const OptionConflict* ConflictOf(const OptionSpec& spec, unsigned command) {
+    for (const OptionConflict& conflict : CommandLineConflicts()) {
+        const OptionSpec* first = Find(conflict.first, command);
+        const OptionSpec* second = Find(conflict.second, command);
+        if (first != nullptr && second != nullptr && (first == &spec || second == &spec)) return &conflict;
+    }
+    return nullptr;
+}
+
+// "sudsy play --headless [--level N | --scene FILE] ...", wrapped under the command.
+std::string UsageLine(const char* lead, unsigned command) {
+    std::vector<std::string> parts;
+    std::vector<const OptionSpec*> shown;
+    for (const OptionSpec& spec : CommandLineOptions()) {
+        if ((spec.commands & command) == 0 || std::find(shown.begin(), shown.end(), &spec) != shown.end())
             continue;
+        shown.push_back(&spec);
+        if (spec.missing != nullptr) {
+            parts.push_back(Usage(spec));
+        } else if (const OptionConflict* conflict = ConflictOf(spec, command)) {
+            const OptionSpec* other =
+                Find(std::string(conflict->first) == spec.name ? conflict->second : conflict->first, command);
+            shown.push_back(other);
+            parts.push_back("[" + Usage(spec) + " | " + Usage(*other) + "]");
+        } else {
+            parts.push_back("[" + Usage(spec) + "]");
         }
-        error = args[i] == "--out"
-                    ? "--out needs a value; see 'sudsy --help'"
-                    : "unknown soap option '" + args[i] + "'; run 'sudsy --help' for the options";
-        return std::nullopt;
     }
-    if (line.soapOut.empty()) {
-        error = "'sudsy soap' needs --out FILE (or '-') for the baked soap";
-        return std::nullopt;
+    std::string text = lead;
+    const std::string indent(text.size(), ' ');
+    size_t column = text.size();
+    for (const std::string& part : parts) {
+        if (column + 1 + part.size() > kWidth) {
+            text += "\n" + indent;
+            column = indent.size();
+        }
+        text += " " + part;
+        column += 1 + part.size();
     }
-    return line;
+    return text + "\n";
+}
+
+std::string Range(const OptionSpec& spec) {
+    if (spec.kind != OptionKind::Whole && spec.kind != OptionKind::Number && spec.kind != OptionKind::Size)
+        return "";
+    if (!std::isfinite(spec.greatest)) return spec.least == 0 ? "" : "; " + Plain(spec.least) + " or more";
+    return "; " + Plain(spec.least) + " to " + Plain(spec.greatest) +
+           (spec.kind == OptionKind::Size ? " each" : "");
+}
+
+std::string OptionLines(unsigned command) {
+    std::string text = std::string(CommandName(command)) + " options:\n";
+    for (const OptionSpec& spec : CommandLineOptions()) {
+        if ((spec.commands & command) == 0) continue;
+        std::string left = "  " + Usage(spec);
+        // A long placeholder takes the line; its help goes under it.
+        left += left.size() + 2 <= kHelpColumn ? std::string(kHelpColumn - left.size(), ' ')
+                                               : "\n" + std::string(kHelpColumn, ' ');
+        text += left + spec.help + Range(spec) + "\n";
+    }
+    return text;
 }
 
 }  // namespace
 
-const char* UsageText() {
-    return "usage: sudsy [--help] [--version]\n"
-           "       sudsy play --headless [--scene FILE] [--seconds S] [--seed N] [--prefs FILE] [--content "
-           "DIR]\n"
-           "       sudsy shot --level N [--input FILE | --autoplay] --at T --out FILE.png [--size WxH]\n"
-           "       sudsy soap --out FILE\n"
-           "\n"
-           "Sudsy: hold to lower the knife, cut the soap, mind the walls.\n"
-           "\n"
-           "commands:\n"
-           "  (none)              open the game window\n"
-           "  play --headless     run the game without a window, with a fixed frame (1/60 s unless --fps)\n"
-           "  shot                play level N to game time T and write that frame as a PNG (no display "
-           "needed)\n"
-           "  soap                cut the soap shapes along the pre-slicer's grid and write the pieces as "
-           "JSON\n"
-           "\n"
-           "play options:\n"
-           "  --level N           start at level N (stores LevelProgress = N first)\n"
-           "  --scene FILE        play this scene file as the level instead of the built-in flow\n"
-           "  --flow F            'scenes' (a scene per level, default) or 'templates' (one gameplay scene)\n"
-           "  --input FILE        pointer script: lines 'SECONDS down|up [X Y]'\n"
-           "  --autoplay          let the bot play: cut, dodge walls, use fever, move on or retry\n"
-           "  --skill S           how well the bot plays: perfect (default), good or casual\n"
-           "  --runs K            stop after K levels have ended (default 1)\n"
-           "  --trace FILE        write one JSON line per event, report, panel and scene load ('-': stdout)\n"
-           "  --seconds S         stop after S seconds of game time\n"
-           "  --fps N             frames per second of the headless clock (default 60)\n"
-           "  --seed N            seed the random numbers (runs repeat exactly)\n"
-           "  --prefs FILE        keep the settings in FILE instead of the user's data folder\n"
-           "  --content DIR       read content from DIR instead of the built-in content folder\n"
-           "\n"
-           "shot options:\n"
-           "  --level N           the level to play (default 1)\n"
-           "  --input FILE        pointer script, as for play; or --autoplay to let the bot play\n"
-           "  --at T              game seconds to run before the frame is taken (default 0)\n"
-           "  --out FILE.png      where to write the picture (required)\n"
-           "  --size WxH          picture size in pixels (default 720x1280)\n"
-           "  --seed N            seed of the random numbers (default 1)\n"
-           "\n"
-           "window: the left mouse button or Space is the finger, Esc quits.\n"
-           "\n"
-           "options:\n"
-           "  --help              show this help and exit\n"
-           "  --version           print the version and exit\n";
-}
-
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
-    if (!args.empty() && args[0] == "shot") return ParseShot(args, error);
-    if (!args.empty() && args[0] == "soap") return ParseSoap(args, error);
-    CommandLine line;
-    size_t i = 0;
-    if (!args.empty() && args[0] == "play") {
-        line.command = CommandLine::Command::Play;
-        i = 1;
-    }
-    auto value = [&](const std::string& flag) -> const std::string* {
-        if (i + 1 >= args.size()) {
-            error = flag + " needs a value; see 'sudsy --help'";
-            return nullptr;
-        }
-        return &args[++i];
-    };
-    for (; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            line.command = CommandLine::Command::Help;
-            return line;
-        }
-        if (arg == "--version") {
-            line.command = CommandLine::Command::Version;
-            return line;
-        }
-        if (line.command != CommandLine::Command::Play) {
-            error = "unknown option '" + arg + "'; run 'sudsy --help' for the options";
-            return std::nullopt;
-        }
-        if (arg == "--headless") {
-            line.play.headless = true;
-        } else if (arg == "--autoplay") {
-            line.play.autoplay = true;
-        } else if (arg == "--scene" || arg == "--prefs" || arg == "--content" || arg == "--input" ||
-                   arg == "--trace") {
-            const std::string* v = value(arg);
-            if (!v) return std::nullopt;
-            std::string& target = arg == "--scene"     ? line.play.scene
-                                  : arg == "--prefs"   ? line.play.prefs
-                                  : arg == "--content" ? line.play.content
-                                  : arg == "--input"   ? line.play.input
-                                                       : line.play.trace;
-            target = *v;
-        } else if (arg == "--skill") {
-            const std::string* v = value(arg);
-            if (!v) return std::nullopt;
-            if (*v != "perfect" && *v != "good" && *v != "casual") {
-                error = "--skill takes 'perfect', 'good' or 'casual' (got '" + *v + "')";
-                return std::nullopt;
-            }
-            line.play.skill = *v;
-        } else if (arg == "--flow") {
-            const std::string* v = value(arg);
-            if (!v) return std::nullopt;
-            if (*v != "scenes" && *v != "templates") {
-                error = "--flow takes 'scenes' or 'templates' (got '" + *v + "')";
-                return std::nullopt;
-            }
-            line.play.flow = *v;
-        } else if (arg == "--level" || arg == "--runs") {
-            const std::string* v = value(arg);
-            if (!v) return std::nullopt;
-            unsigned long long n = 0;
-            if (!ParseUnsigned(*v, n) || n < 1 || n > 1000000) {
-                error = arg + " takes a whole number from 1 (got '" + *v + "')";
-                return std::nullopt;
-            }
-            if (arg == "--level") {
-                line.play.level = static_cast<int>(n);
-            } else {
-                line.play.runs = static_cast<int>(n);
-            }
-        } else if (arg == "--fps") {
-            const std::string* v = value(arg);
-            if (!v) return std::nullopt;
-            unsigned long long n = 0;
-            if (!ParseUnsigned(*v, n) || n < 1 || n > 1000) {
-                error = "--fps takes a whole number of frames per second from 1 to 1000 (got '" + *v + "')";
-                return std::nullopt;
-            }
-            line.play.fps = static_cast<int>(n);
-        } else if (arg == "--seconds") {
-            const std::string* v = value(arg);
-            if (!v) return std::nullopt;
-            if (!ParseNumber(*v, line.play.seconds) || line.play.seconds < 0) {
-                error = "--seconds takes a number of seconds, 0 or more (got '" + *v + "')";
-                return std::nullopt;
-            }
-        } else if (arg == "--seed") {
-            const std::string* v = value(arg);
-            if (!v) return std::nullopt;
-            unsigned long long seed = 0;
-            if (!ParseUnsigned(*v, seed)) {
-                error = "--seed takes a whole number, 0 or more (got '" + *v + "')";
-                return std::nullopt;
-            }
-            line.play.seed = seed;
-        } else {
-            error = "unknown play option '" + arg + "'; run 'sudsy --help' for the options";
-            return std::nullopt;
-        }
-    }
-    if (line.play.autoplay && !line.play.input.empty()) {
-        error = "--autoplay and --input both drive the finger; give one of them";
-        return std::nullopt;
-    }
-    if (line.play.level && !line.play.scene.empty()) {
-        error = "--level and --scene both choose the level; give one of them";
-        return std::nullopt;
-    }
-    if (line.command == CommandLine::Command::Play && !line.play.headless) {
-        error = "'sudsy play' runs without a window only for now: add --headless";
-        return std::nullopt;
-    }
-    return line;
+std::string UsageText() {
+    std::string text = "usage: sudsy [--help] [--version]\n";
+    text += UsageLine("       sudsy play", kPlayCommand);
+    text += UsageLine("       sudsy shot", kShotCommand);
+    text += UsageLine("       sudsy soap", kSoapCommand);
+    text +=
+        "\n"
+        "Sudsy: hold to lower the knife, cut the soap, mind the walls.\n"
+        "\n"
+        "commands:\n"
+        "  (none)              open the game window\n"
+        "  play --headless     run the game without a window, with a fixed frame (1/60 s unless --fps)\n"
+        "  shot                play level N to game time T and write that frame as a PNG (no display "
+        "needed)\n"
+        "\n";
+    text += OptionLines(kPlayCommand) + "\n";
+    text += OptionLines(kShotCommand) + "\n";
+    text += OptionLines(kSoapCommand) + "\n";
+    text +=
+        "window: the left mouse button or Space is the finger, Esc quits.\n"
+        "\n"
+        "options:\n"
+        "  --help              show this help and exit\n"
+        "  --version           print the version and exit\n"
+        "\n"
+        "exit codes: 0 done; 1 content refused (or no display or GL context); 2 a mistake on the command\n"
+        "line, an input script that cannot be read or a picture that cannot be written.\n";
+    return text;
 }

@@ -1,17 +1,31 @@
 // The sudsy command line: what each command takes, parsed into plain options.
+//
+// Every option is one entry of the declaration in cli_options.cpp (its name, the commands that take
+// it, the kind and range of its value, its help line and where the value goes); parsing, the
+// --help text and the check of docs/cli.md all read that declaration. Adding an option is adding
+// one entry there (and its line in docs/cli.md, which a test asks for).
 #pragma once
 
+#include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+/// The longest run of game time a command line may ask for, in seconds (about eleven days): what
+/// keeps every frame count inside an int.
+inline constexpr double kMaxRunSeconds = 1000000.0;
+/// Without --seconds a play stops at this much game time per level, so a stuck run still ends.
+inline constexpr double kSecondsPerLevelCap = 240.0;
+
+/// A run of the game: what `play` takes, and the part of `shot` that plays up to its picture.
 struct PlayOptions {
     bool headless = false;
     /// A scene file to play (any path); empty: the build list from index 0.
     std::string scene;
     /// Game seconds to run; negative: until the game ends by itself.
     double seconds = -1.0;
-    /// Settings file; empty: the user's data folder.
+    /// Settings file; empty: the user's data folder (a shot: a scratch file removed afterwards).
     std::string prefs;
     /// Seed of the shared random numbers.
     std::optional<unsigned long long> seed;
@@ -36,13 +50,8 @@ struct PlayOptions {
     int fps = 60;
 };
 
+/// The picture a shot takes (what it plays is its PlayOptions).
 struct ShotOptions {
-    /// Level to play ("LevelProgress" is stored as this first).
-    int level = 1;
-    /// Pointer script file; empty: none.
-    std::string input;
-    /// Let the bot play.
-    bool autoplay = false;
     /// Game seconds to run before the frame is taken.
     double at = 0.0;
     /// The PNG to write.
@@ -50,24 +59,78 @@ struct ShotOptions {
     /// Picture size in pixels.
     int width = 720;
     int height = 1280;
-    /// Seed of the shared random numbers (a shot repeats exactly).
-    unsigned long long seed = 1;
-    /// Content folder; empty: the built-in content.
-    std::string content;
-    /// Settings file; empty: a scratch file removed afterwards.
-    std::string prefs;
 };
 
 struct CommandLine {
     enum class Command { Window, Play, Shot, Soap, Help, Version } command = Command::Window;
+    /// The run: play's options, and the level, finger, seed and files of a shot.
     PlayOptions play;
     ShotOptions shot;
     /// `sudsy soap --out FILE`: where the baked soap goes ("-": standard output).
     std::string soapOut;
 };
 
+// ---- The declaration ----
+
+/// The commands an option belongs to, as bits.
+enum CommandBits : unsigned { kWindowCommand = 1u, kPlayCommand = 2u, kShotCommand = 4u, kSoapCommand = 8u };
+
+enum class OptionKind {
+    Flag,    ///< no value
+    Text,    ///< any text (a path, a name)
+    Whole,   ///< a whole number in decimal digits, inside the range
+    Number,  ///< a finite decimal number (digits, a point, an exponent), inside the range
+    Choice,  ///< one of the words of `value`, "scenes|templates"
+    Size,    ///< WIDTHxHEIGHT, each a whole number inside the range
+};
+
+/// A value as its option's kind read it.
+struct OptionValue {
+    std::string text;
+    double number = 0.0;
+    unsigned long long whole = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct OptionSpec {
+    /// "--seconds"; an option that means something else in another command has an entry per command.
+    const char* name;
+    /// CommandBits of the commands that take it.
+    unsigned commands;
+    OptionKind kind;
+    /// The value's placeholder in the help ("S", "FILE"); for a choice its words, "scenes|templates".
+    const char* value;
+    /// One line for --help.
+    const char* help;
+    /// Numbers and sizes: the least and the greatest value taken.
+    double least = 0.0;
+    double greatest = std::numeric_limits<double>::infinity();
+    /// Numbers: what the value is, for the line refusing one ("a number of seconds"; default "a
+    /// number", "a whole number").
+    const char* what = nullptr;
+    /// Stores the value read (a flag's is empty).
+    void (*apply)(CommandLine& line, const OptionValue& value) = nullptr;
+    /// For an option a command cannot go without: the line saying so when it is missing.
+    const char* missing = nullptr;
+};
+
+/// Two options that must not be given together, and what both of them do.
+struct OptionConflict {
+    const char* first;
+    const char* second;
+    /// "drive the finger": the line reads "--autoplay and --input both drive the finger; ...".
+    const char* both;
+};
+
+/// Every option, in the order --help lists them.
+std::span<const OptionSpec> CommandLineOptions();
+std::span<const OptionConflict> CommandLineConflicts();
+
+// ---- Parsing and help ----
+
 /// Parses argv; on a mistake returns nothing and sets `error` to a one-line message saying how to fix it.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 /// The --help text.
-const char* UsageText();
+std::string UsageText();

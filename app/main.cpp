@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     }
     switch (line->command) {
         case CommandLine::Command::Help:
-            std::fputs(UsageText(), stdout);
+            std::fputs(UsageText().c_str(), stdout);
             return 0;
         case CommandLine::Command::Version:
             std::printf("sudsy %s\n", SUDSY_VERSION);
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         case CommandLine::Command::Play:
             return RunHeadlessPlay(line->play);
         case CommandLine::Command::Shot:
-            return RunShot(line->shot);
+            return RunShot(line->play, line->shot);
         case CommandLine::Command::Soap:
             return RunSoapBake(line->soapOut);
         case CommandLine::Command::Window:

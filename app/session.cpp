@@ -1,18 +1,25 @@
 #include "app/session.h"
 
 #include "app/built_in_components.h"
+#include "app/input_script.h"
 #include "core/event_bus.h"
+#include "game/flow/score_manager.h"
+#include "game/gui/card_ui.h"
+#include "game/gui/distance_progress.h"
+#include "game/gui/ui_manager.h"
 #include "platform/analytics/analytics.h"
 #include "platform/base/random.h"
 #include "platform/camera/screen.h"
 #include "platform/content/content_root.h"
 #include "platform/content/scene_manager.h"
+#include "platform/host/headless_host.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/asset_library.h"
 #include "platform/scene/world.h"
 #include "platform/time/frame_slices.h"
 #include "platform/tween/tween_engine.h"
+#include "platform/ui/text.h"
 
 int PrepareSession(const PlayOptions& options, engine::AudioBackend audio) {
     RegisterBuiltInComponents();
@@ -31,6 +38,48 @@ int PrepareSession(const PlayOptions& options, engine::AudioBackend audio) {
     if (options.level) engine::Prefs::SetInt("LevelProgress", *options.level);
     if (!engine::LoadAssetLibrary("assets.json").ok()) return 1;
     return 0;
+}
+
+RunRecorder::Probes GameProbes() {
+    return {[] { return ScoreManager::totalScore; },
+            [] { return std::string(OrvikGUI::UIManager::currentPanel()); },
+            [] {
+                // The score card on the win panel, when one is showing.
+                auto* card = engine::World::Current().FindObjectOfType<OrvikGUI::CardUI>();
+                return card && card->scoreLabel ? card->scoreLabel->text : std::string();
+            },
+            [] {
+                auto* display =
+                    engine::World::Current().FindObjectOfType<OrvikGUI::DistanceProgressManager>();
+                return display && display->progressBar ? display->progressBar->fill : 0.0f;
+            }};
+}
+
+HeadlessFinger::~HeadlessFinger() {
+    if (sceneListener >= 0) engine::SceneManager::RemoveSceneLoadedListener(sceneListener);
+}
+
+bool HeadlessFinger::Attach(const PlayOptions& options, engine::HeadlessHost& host, std::string& error) {
+    if (!options.input.empty()) {
+        auto script = LoadInputScript(options.input, error);
+        if (!script) {
+            error = "--input " + error;
+            return false;
+        }
+        host.SetPointerScript(std::move(*script));
+    }
+    if (options.autoplay && !bot) {
+        // The bot's own draws, apart from the game's random numbers, so a perfect run is the same
+        // whatever the seed does to the bot.
+        bot.emplace(AutoplaySkill::Named(options.skill), options.seed.value_or(0) ^ 0x5eed5eedULL);
+        sceneListener = engine::SceneManager::AddSceneLoadedListener(
+            [this](const engine::Scene&) { bot->OnSceneLoaded(); });
+    }
+    return true;
+}
+
+void HeadlessFinger::AfterFrame(double hostTime) {
+    if (bot) bot->Step(hostTime);
 }
 
 GameSession::GameSession() = default;

@@ -4,6 +4,9 @@
 // and reads the content the options name: the component types, the build list, the settings file
 // and the asset library. The headless player, the shot command and GameSession all start this way.
 //
+// The headless player and the browser page record a run the same way (GameProbes), and the headless
+// player and the shot command drive the finger the same way (HeadlessFinger).
+//
 // GameSession is the live game for a host that has a real clock and a real finger (the desktop
 // window, the browser page): it owns the world, takes the host's input as it arrives and steps
 // one frame at the real delta when the host's loop asks. It knows nothing of windows, so the web
@@ -12,20 +15,50 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <glm/vec2.hpp>
 
+#include "app/autoplay.h"
 #include "app/cli.h"
 #include "app/pause.h"
+#include "app/run_recorder.h"
 #include "platform/audio/audio_device.h"
 
 namespace engine {
+class HeadlessHost;
 class World;
-}
+}  // namespace engine
 
 /// Resets the process-wide game state, opens the sound output `audio` and loads the content
 /// `options` name. Returns 0 when ready, 1 when content was refused (the log says why).
 int PrepareSession(const PlayOptions& options, engine::AudioBackend audio);
+
+/// What a RunRecorder reads of the built-in game: the run's score, the panel shown, the score
+/// card's text and the distance display's fill.
+RunRecorder::Probes GameProbes();
+
+/// The finger of a headless run, as the options say: the input script, the bot or none. Attach it
+/// after the session is prepared (preparing forgets every scene listener); it lives as long as
+/// the run.
+class HeadlessFinger {
+  public:
+    HeadlessFinger() = default;
+    ~HeadlessFinger();
+    HeadlessFinger(const HeadlessFinger&) = delete;
+    HeadlessFinger& operator=(const HeadlessFinger&) = delete;
+
+    /// Gives `host` the input script, or starts the bot; false with the one line saying why
+    /// (naming --input) when the script is refused.
+    bool Attach(const PlayOptions& options, engine::HeadlessHost& host, std::string& error);
+    /// Called after every frame: the bot decides the finger for the next one.
+    void AfterFrame(double hostTime);
+
+  private:
+    std::optional<Autoplay> bot;
+    int sceneListener = -1;
+};
 
 class GameSession {
   public:

@@ -5,14 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <unistd.h>
 
-#include "app/autoplay.h"
 #include "app/game_frame.h"
-#include "app/input_script.h"
 #include "app/session.h"
 #include "app/window_host.h"
 #include "platform/base/log.h"
@@ -42,7 +39,7 @@ class ScratchPrefs {
 
 }  // namespace
 
-int RunShot(const ShotOptions& options) {
+int RunShot(const PlayOptions& run, const ShotOptions& options) {
     // The context first: without one there is nothing to take.
     // SUDSY_SHOT_CONTEXT=window skips EGL and takes the hidden window (what CI checks under Xvfb).
     const char* choice = std::getenv("SUDSY_SHOT_CONTEXT");
@@ -71,36 +68,23 @@ int RunShot(const ShotOptions& options) {
         }
 
         ScratchPrefs scratch;
-        PlayOptions play;
-        play.level = options.level;
-        play.seed = options.seed;
-        play.content = options.content;
-        play.prefs = options.prefs.empty() ? scratch.file() : options.prefs;
+        PlayOptions play = run;
+        if (play.prefs.empty()) play.prefs = scratch.file();
         if (PrepareSession(play, engine::AudioBackend::Silent) != 0) return 1;
 
         engine::HeadlessHost host;
         engine::Screen::SetResolution(options.width, options.height);
-        if (!options.input.empty()) {
-            auto script = LoadInputScript(options.input, error);
-            if (!script) {
-                engine::LogError("--input " + error);
-                return 2;
-            }
-            host.SetPointerScript(std::move(*script));
-        }
-        std::optional<Autoplay> bot;
-        int botListener = -1;
-        if (options.autoplay) {
-            bot.emplace();
-            botListener = engine::SceneManager::AddSceneLoadedListener(
-                [&bot](const engine::Scene&) { bot->OnSceneLoaded(); });
+        HeadlessFinger finger;
+        if (!finger.Attach(play, host, error)) {
+            engine::LogError(error);
+            return 2;
         }
         if (!engine::SceneManager::LoadScene(0)) code = 1;
         if (code == 0) {
             const int frames = std::max(1, static_cast<int>(std::lround(options.at / host.frameDelta())));
             for (int i = 0; i < frames; ++i) {
                 host.RunFrames(1);
-                if (bot) bot->Step(host.hostTime());
+                finger.AfterFrame(host.hostTime());
             }
             frame.Draw(options.width, options.height);
             const auto pixels = frame.target().ReadPixels();
@@ -112,7 +96,6 @@ int RunShot(const ShotOptions& options) {
                             options.height, host.hostTime(), frame.stats().drawCalls);
             }
         }
-        if (botListener >= 0) engine::SceneManager::RemoveSceneLoadedListener(botListener);
     }
     return code;
 }

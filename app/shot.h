@@ -8,6 +8,7 @@
 
 #include "app/cli.h"
 
-/// Takes the shot; returns the process exit code (0 written, 1 content refused or no GL
+/// Plays `run` (its level, finger, seed and files; settings in a scratch file unless it names
+/// one) and takes the shot; returns the process exit code (0 written, 1 content refused or no GL
 /// context, 2 a bad option, input script or output path).
-int RunShot(const ShotOptions& options);
+int RunShot(const PlayOptions& run, const ShotOptions& options);

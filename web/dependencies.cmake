@@ -17,7 +17,7 @@ set(BULLET_LIBRARIES
 
 set(SUDSY_WEB_HEADERS "${CMAKE_BINARY_DIR}/system-headers")
 file(MAKE_DIRECTORY "${SUDSY_WEB_HEADERS}")
-foreach(folder glm nlohmann tweeny stb)
+foreach(folder glm nlohmann tweeny stb CLI)
   if(EXISTS "/usr/include/${folder}" AND NOT EXISTS "${SUDSY_WEB_HEADERS}/${folder}")
     file(CREATE_LINK "/usr/include/${folder}" "${SUDSY_WEB_HEADERS}/${folder}" SYMBOLIC)
   endif()
@@ -26,6 +26,8 @@ add_library(glm::glm INTERFACE IMPORTED)
 target_include_directories(glm::glm SYSTEM INTERFACE "${SUDSY_WEB_HEADERS}")
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${SUDSY_WEB_HEADERS}")
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+target_include_directories(CLI11::CLI11 SYSTEM INTERFACE "${SUDSY_WEB_HEADERS}")
 # stb's headers are included by their own names (<stb_truetype.h>), as on the desktop.
 add_library(sudsy_web_stb INTERFACE IMPORTED)
 target_include_directories(sudsy_web_stb SYSTEM INTERFACE "${SUDSY_WEB_HEADERS}/stb")

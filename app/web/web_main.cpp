@@ -21,10 +21,6 @@
 #include "app/run_recorder.h"
 #include "app/session.h"
 #include "app/web/touch_input.h"
-#include "game/flow/score_manager.h"
-#include "game/gui/card_ui.h"
-#include "game/gui/distance_progress.h"
-#include "game/gui/ui_manager.h"
 #include "platform/audio/audio_device.h"
 #include "platform/base/log.h"
 #include "platform/content/content_root.h"
@@ -32,8 +28,6 @@
 #include "platform/gfx/gl.h"
 #include "platform/haptics/haptics.h"
 #include "platform/prefs/prefs.h"
-#include "platform/scene/world.h"
-#include "platform/ui/text.h"
 
 namespace {
 
@@ -277,20 +271,7 @@ int main() {
     FitCanvas();
     if (!game->session.Prepare(PlayOptions{}, engine::AudioBackend::OpenAL))
         return Fail("the game's content cannot be read");
-    game->recorder.emplace(
-        stdout, RunRecorder::Probes{
-                    [] { return ScoreManager::totalScore; },
-                    [] { return std::string(OrvikGUI::UIManager::currentPanel()); },
-                    [] {
-                        auto* card = engine::World::Current().FindObjectOfType<OrvikGUI::CardUI>();
-                        return card && card->scoreLabel ? card->scoreLabel->text : std::string();
-                    },
-                    [] {
-                        auto* display =
-                            engine::World::Current().FindObjectOfType<OrvikGUI::DistanceProgressManager>();
-                        return display && display->progressBar ? display->progressBar->fill : 0.0f;
-                    },
-                });
+    game->recorder.emplace(stdout, GameProbes());
     engine::SceneManager::AddSceneLoadedListener([](const engine::Scene& scene) {
         if (scene.buildIndex >= 1) game->levelLoaded = true;
     });

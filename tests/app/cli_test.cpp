@@ -2,7 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace {
+
+const char* CommandOf(unsigned bit) {
+    return bit == kPlayCommand ? "play" : bit == kShotCommand ? "shot" : "soap";
+}
+
+// The options a command takes, each once, in declaration order.
+std::vector<const OptionSpec*> OptionsOf(unsigned command) {
+    std::vector<const OptionSpec*> options;
+    for (const OptionSpec& spec : CommandLineOptions())
+        if (spec.commands & command) options.push_back(&spec);
+    return options;
+}
+
+// Whether `text` names the option as written in docs and help: "--seed" in "--seed N" or "`--seed`",
+// not inside "--seeds".
+bool Names(const std::string& text, const std::string& name) {
+    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        const size_t end = at + name.size();
+        if (end == text.size() || text[end] == ' ' || text[end] == '`' || text[end] == ']' ||
+            text[end] == '\n')
+            return true;
+    }
+    return false;
+}
 
 std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* error = nullptr) {
     std::string ignored;
@@ -43,17 +70,18 @@ TEST(CommandLineTest, ReadsTheShotOptions) {
                              "540x960", "--seed", "3"});
     ASSERT_TRUE(line);
     EXPECT_EQ(line->command, CommandLine::Command::Shot);
-    EXPECT_EQ(line->shot.level, 5);
-    EXPECT_TRUE(line->shot.autoplay);
+    EXPECT_EQ(line->play.level, 5);
+    EXPECT_TRUE(line->play.autoplay);
     EXPECT_DOUBLE_EQ(line->shot.at, 16.5);
     EXPECT_EQ(line->shot.out, "f.png");
     EXPECT_EQ(line->shot.width, 540);
     EXPECT_EQ(line->shot.height, 960);
-    EXPECT_EQ(line->shot.seed, 3u);
+    EXPECT_EQ(line->play.seed, 3u);
     const auto plain = Parse({"shot", "--out", "a.png", "--input", "hold.txt"});
     ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->shot.level, 1);
-    EXPECT_EQ(plain->shot.input, "hold.txt");
+    EXPECT_EQ(plain->play.level, 1);
+    EXPECT_EQ(plain->play.seed, 1u);
+    EXPECT_EQ(plain->play.input, "hold.txt");
     EXPECT_EQ(plain->shot.width, 720);
     EXPECT_EQ(plain->shot.height, 1280);
 }
@@ -106,6 +134,138 @@ TEST(CommandLineTest, MistakesSayHowToFixThem) {
         std::string error;
         EXPECT_FALSE(Parse(c.args, &error)) << c.message;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST(CommandLineTest, NumbersAreReadStrictlyOrRefusedNamingTheOption) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;  // empty: accepted
+    };
+    const std::vector<std::string> play = {"play", "--headless"};
+    const auto with = [](std::vector<std::string> base, std::vector<std::string> more) {
+        base.insert(base.end(), more.begin(), more.end());
+        return base;
+    };
+    const Case cases[] = {
+        // Not decimal, not finite, or past the range: a run of 0 frames or an overflowing frame count.
+        {with(play, {"--seconds", "inf"}),
+         "--seconds takes a number of seconds from 0 to 1000000 (got 'inf')"},
+        {with(play, {"--seconds", "nan"}), "--seconds takes a number of seconds"},
+        {with(play, {"--seconds", "0x10"}), "--seconds takes a number of seconds"},
+        {with(play, {"--seconds", "1e300"}), "--seconds takes a number of seconds"},
+        {with(play, {"--seconds", "1e400"}), "--seconds takes a number of seconds"},
+        {with(play, {"--seconds", "3.6e7"}), "--seconds takes a number of seconds"},
+        {with(play, {"--seconds", " 2"}), "--seconds takes a number of seconds"},
+        {with(play, {"--seconds", "2 "}), "--seconds takes a number of seconds"},
+        {with(play, {"--seconds", "1e"}), "--seconds takes a number of seconds"},
+        {with(play, {"--seconds", "."}), "--seconds takes a number of seconds"},
+        {with(play, {"--seconds", ""}), "--seconds takes a number of seconds"},
+        {with(play, {"--seconds", "-0.5"}), "--seconds takes a number of seconds"},
+        {with(play, {"--runs", "1.5"}), "--runs takes a whole number from 1 to 1000000"},
+        {with(play, {"--runs", "+3"}), "--runs takes a whole number"},
+        {with(play, {"--level", "1000001"}), "--level takes a whole number from 1 to 1000000"},
+        {with(play, {"--seed", "0x10"}), "--seed takes a whole number, 0 or more"},
+        {with(play, {"--seed", "18446744073709551616"}), "--seed takes a whole number, 0 or more"},
+        // Each level may take the per-level cap: their product is a run length too.
+        {with(play, {"--runs", "149131"}), "--runs 149131 may run"},
+        {with(play, {"--runs", "4167"}), "--runs 4167 may run"},
+        {{"shot", "--out", "a.png", "--at", "nan"}, "--at takes a game time in seconds from 0 to 3600"},
+        {{"shot", "--out", "a.png", "--at", "3600.5"}, "--at takes a game time in seconds"},
+        {{"shot", "--out", "a.png", "--size", "0x10x20"}, "--size takes WIDTHxHEIGHT"},
+        {{"shot", "--out", "a.png", "--size", "720x1280x"}, "--size takes WIDTHxHEIGHT"},
+        {{"shot", "--out", "a.png", "--size", "720x+1280"}, "--size takes WIDTHxHEIGHT"},
+        // The edges and the forms a person writes are taken.
+        {with(play, {"--seconds", "0"}), ""},
+        {with(play, {"--seconds", "1000000"}), ""},
+        {with(play, {"--seconds", ".5"}), ""},
+        {with(play, {"--seconds", "5."}), ""},
+        {with(play, {"--seconds", "2.5e1"}), ""},
+        {with(play, {"--seconds", "7", "--runs", "149131"}), ""},
+        {with(play, {"--runs", "4166"}), ""},
+        {with(play, {"--seed", "18446744073709551615"}), ""},
+        {{"shot", "--out", "a.png", "--at", "3600", "--size", "16x8192"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto line = Parse(c.args, &error);
+        const std::string shown = c.args.back();
+        if (*c.message == '\0') {
+            EXPECT_TRUE(line) << shown << ": " << error;
+            continue;
+        }
+        EXPECT_FALSE(line) << shown;
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    }
+    EXPECT_DOUBLE_EQ(Parse(with(play, {"--seconds", "2.5e1"}))->play.seconds, 25.0);
+    EXPECT_DOUBLE_EQ(Parse(with(play, {"--seconds", ".5"}))->play.seconds, 0.5);
+    EXPECT_EQ(Parse(with(play, {"--seed", "18446744073709551615"}))->play.seed, 18446744073709551615ull);
+}
+
+TEST(CommandLineTest, AValueIsTakenInEitherFormAndTheLastOneCounts) {
+    const auto line = Parse({"play", "--headless", "--seconds=3", "--runs", "2", "--runs", "5"});
+    ASSERT_TRUE(line);
+    EXPECT_DOUBLE_EQ(line->play.seconds, 3.0);
+    EXPECT_EQ(line->play.runs, 5);
+    std::string error;
+    EXPECT_FALSE(Parse({"play", "--headless", "play"}, &error)) << "one command per line";
+    EXPECT_NE(error.find("unknown play option 'play'"), std::string::npos) << error;
+}
+
+TEST(CommandLineTest, AnErrorIsOneLineWhateverTheValueHolds) {
+    const std::vector<std::vector<std::string>> lines = {
+        {"play", "--headless", "--flow", "a\nerror: b"},
+        {"play", "--headless", "--seconds", std::string("1\0junk", 6)},
+        {"play", "--headless", "--bogus\r\n"},
+        {"--bogus\x1b[2J"},
+        {"shot", "--out", "a.png", "--size", "2\n2"},
+    };
+    for (const auto& args : lines) {
+        std::string error;
+        EXPECT_FALSE(Parse(args, &error));
+        ASSERT_FALSE(error.empty());
+        for (const char c : error)
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20) << error;
+    }
+    std::string error;
+    Parse({"play", "--headless", "--flow", "a\nb"}, &error);
+    EXPECT_NE(error.find("(got 'a\\nb')"), std::string::npos) << error;
+}
+
+TEST(CommandLineTest, TheHelpShowsEveryOptionInItsCommandsUsageAndList) {
+    const std::string help = UsageText();
+    for (const unsigned command : {kPlayCommand, kShotCommand, kSoapCommand}) {
+        const std::string lead = std::string("sudsy ") + CommandOf(command);
+        const size_t usage = help.find(lead);
+        ASSERT_NE(usage, std::string::npos) << lead;
+        // The usage runs on over indented lines, up to the next command's line or the blank line.
+        const size_t usageEnd = std::min(help.find("\n\n", usage), help.find("sudsy ", usage + lead.size()));
+        const std::string usageText = help.substr(usage, usageEnd - usage);
+        const std::string listTitle = std::string(CommandOf(command)) + " options:\n";
+        const size_t list = help.find(listTitle);
+        ASSERT_NE(list, std::string::npos) << listTitle;
+        const std::string listText = help.substr(list, help.find("\n\n", list) - list);
+        for (const OptionSpec* spec : OptionsOf(command)) {
+            EXPECT_TRUE(Names(usageText, spec->name)) << spec->name << " missing from: " << usageText;
+            EXPECT_TRUE(Names(listText, spec->name)) << spec->name << " missing from: " << listText;
+        }
+    }
+}
+
+TEST(CommandLineTest, EveryOptionHasItsLineInTheCommandLineDocument) {
+    std::ifstream file(SUDSY_TEST_DATA_DIR "/../../docs/cli.md");
+    ASSERT_TRUE(file) << "docs/cli.md";
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string doc = text.str();
+    for (const unsigned command : {kPlayCommand, kShotCommand, kSoapCommand}) {
+        const std::string heading = std::string("## `sudsy ") + CommandOf(command);
+        const size_t section = doc.find(heading);
+        ASSERT_NE(section, std::string::npos) << heading;
+        const std::string body = doc.substr(section, doc.find("\n## ", section + 1) - section);
+        for (const OptionSpec* spec : OptionsOf(command))
+            EXPECT_TRUE(Names(body, std::string("`") + spec->name))
+                << "docs/cli.md's section " << heading << "` has no line for " << spec->name;
     }
 }
 
