@@ -2,32 +2,28 @@
 
 #include "app/built_in_components.h"
 #include "app/input_script.h"
-#include "core/event_bus.h"
 #include "game/flow/score_manager.h"
 #include "game/gui/card_ui.h"
 #include "game/gui/distance_progress.h"
 #include "game/gui/ui_manager.h"
-#include "platform/analytics/analytics.h"
+#include "platform/base/process_reset.h"
 #include "platform/base/random.h"
 #include "platform/camera/screen.h"
 #include "platform/content/content_root.h"
 #include "platform/content/scene_manager.h"
+#include "platform/host/frame_systems.h"
 #include "platform/host/headless_host.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/asset_library.h"
 #include "platform/scene/world.h"
 #include "platform/time/frame_slices.h"
-#include "platform/tween/tween_engine.h"
 #include "platform/ui/text.h"
 
 int PrepareSession(const PlayOptions& options, engine::AudioBackend audio) {
     RegisterBuiltInComponents();
     // Each run starts as a fresh process would, also when one process runs several.
-    engine::SceneManager::Reset();
-    LeanEventBus::Reset();
-    engine::TweenEngine::Reset();
-    engine::Analytics::Clear();
+    engine::ResetProcess();
     engine::OpenAudio(audio);
     if (!options.content.empty()) engine::ContentRoot::Set(options.content);
     if (!options.prefs.empty()) engine::Prefs::SetFile(options.prefs);
@@ -90,8 +86,12 @@ bool GameSession::Start(const PlayOptions& options, engine::AudioBackend audio) 
 }
 
 bool GameSession::Prepare(const PlayOptions& options, engine::AudioBackend audio) {
+    gameWorld.reset();  // the reset runs between worlds, and only one World exists at a time
     if (PrepareSession(options, audio) != 0) return false;
+    // The reset put the default screen back; the host's drawable size still holds.
+    if (screenSize) engine::Screen::SetResolution(screenSize->x, screenSize->y);
     gameWorld = std::make_unique<engine::World>();
+    engine::PlugFrameSystems(*gameWorld);
     return true;
 }
 
@@ -100,7 +100,9 @@ bool GameSession::LoadFirstScene() {
 }
 
 void GameSession::SetScreenSize(int width, int height) {
-    if (width >= 1 && height >= 1) engine::Screen::SetResolution(width, height);
+    if (width < 1 || height < 1) return;
+    screenSize = glm::ivec2(width, height);
+    engine::Screen::SetResolution(width, height);
 }
 
 void GameSession::PointerMove(glm::vec2 position) {

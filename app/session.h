@@ -1,8 +1,9 @@
 // The game session: what every host does to start the built-in game and run it frame by frame.
 //
-// PrepareSession makes the process as fresh as a new one (bus, tweens, scenes, reports, sound)
-// and reads the content the options name: the component types, the build list, the settings file
-// and the asset library. The headless player, the shot command and GameSession all start this way.
+// PrepareSession makes the process as fresh as a new one (ResetProcess: bus, tweens, scenes,
+// reports, sound, physics settings, assets, screen, the game's totals) and reads the content the
+// options name: the component types, the build list, the settings file and the asset library. The
+// headless player, the shot command and GameSession all start this way.
 //
 // The headless player and the browser page record a run the same way (GameProbes), and the headless
 // player and the shot command drive the finger the same way (HeadlessFinger).
@@ -73,7 +74,8 @@ class GameSession {
     bool Prepare(const PlayOptions& options, engine::AudioBackend audio = engine::AudioBackend::OpenAL);
     bool LoadFirstScene();
 
-    /// The drawable size in pixels, for the camera's aspect, the canvas and pointer positions.
+    /// The drawable size in pixels, for the camera's aspect, the canvas and pointer positions;
+    /// kept across Prepare (which resets the process's screen).
     void SetScreenSize(int width, int height);
 
     /// The finger, in screen pixels from the bottom-left corner (y up). While the run is
@@ -100,4 +102,5 @@ class GameSession {
     std::unique_ptr<engine::World> gameWorld;
     GamePause pause;  // after the world: its prompt goes first
     bool drawThisStep = true;
+    std::optional<glm::ivec2> screenSize;
 };

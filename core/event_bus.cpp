@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/log.h"
+#include "platform/base/process_reset.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 
@@ -81,3 +82,8 @@ void LeanEventBus::Reset() {
     searchBound = 0;
     dispatchObserver = nullptr;
 }
+
+namespace {
+// No listener or observer of an earlier run hears this one.
+[[maybe_unused]] const bool kResetsBus = engine::AddProcessReset("bus", [] { LeanEventBus::Reset(); });
+}  // namespace

@@ -1,6 +1,7 @@
 #include "core/time_scale.h"
 
 #include "core/tween_ext.h"
+#include "platform/base/process_reset.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/tween/tweens.h"
@@ -54,3 +55,11 @@ engine::TweenDescr TimeScale::Tween(float from, float to) {
     return engine::Tweens::Value(engine::TweenEngine::SharedOwner(), from, to, 1.0f)
         .setOnUpdate([](float value) { engine::Time::SetTimeScale(value); });
 }
+
+namespace {
+// The next run starts unpaused, however the last one ended.
+[[maybe_unused]] const bool kResetsPause = engine::AddProcessReset("pause", [] {
+    TimeScale::mainLoopPause = false;
+    TimeScale::framePause = false;
+});
+}  // namespace

@@ -1,6 +1,7 @@
 #include "game/feedback/fever_bar.h"
 
 #include "core/tween_ext.h"
+#include "platform/base/process_reset.h"
 #include "platform/tween/ease.h"
 #include "tween_ext/tween_ext_procedural_image.h"
 
@@ -58,3 +59,9 @@ void FeverBar::FillTweenEnd() {
     feverBarFlicker->Reset();
     hasFever = false;
 }
+
+namespace {
+// A run never starts in the fever an earlier one ended in.
+[[maybe_unused]] const bool kResetsFever =
+    engine::AddProcessReset("fever", [] { FeverBar::hasFever = false; });
+}  // namespace

@@ -3,6 +3,7 @@
 #include "core/tween_ext.h"
 #include "game/gui/ui_manager.h"
 #include "platform/analytics/analytics.h"
+#include "platform/base/process_reset.h"
 
 int ScoreManager::totalScore = 0;
 
@@ -24,3 +25,9 @@ void ScoreManager::OnLevelComplete() {
     OrvikGUI::UIManager::totalStar = 3.0f;
     engine::Analytics::GameFinished(static_cast<float>(totalScore));
 }
+
+namespace {
+// The run score starts at zero.
+[[maybe_unused]] const bool kResetsScore =
+    engine::AddProcessReset("score", [] { ScoreManager::totalScore = 0; });
+}  // namespace

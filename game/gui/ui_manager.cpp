@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/base/process_reset.h"
+
 namespace OrvikGUI {
 
 engine::Ref<UIManager> UIManager::instance;
@@ -17,6 +19,14 @@ std::function<void(const char*)>& Observer() {
 
 const char* shownPanel = "";
 engine::ObjectId shownBy;  // the manager that put it up
+
+// The totals and the panel on screen belong to one run.
+[[maybe_unused]] const bool kResetsGui = engine::AddProcessReset("gui", [] {
+    UIManager::totalScore = 0.0f;
+    UIManager::totalStar = 0.0f;
+    shownPanel = "";
+    shownBy = {};
+});
 
 }  // namespace
 

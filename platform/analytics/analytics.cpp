@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include "platform/base/process_reset.h"
 
 #include <cerrno>
 #include <charconv>
@@ -128,3 +129,9 @@ void Analytics::RemoveListener(int handle) {
 }
 
 }  // namespace engine
+
+namespace {
+// Each run reports from an empty list.
+[[maybe_unused]] const bool kResetsAnalytics =
+    engine::AddProcessReset("analytics", [] { engine::Analytics::Clear(); });
+}  // namespace

@@ -7,6 +7,7 @@
 #include "platform/audio/voice_backend.h"
 #include "platform/audio/voice_pool.h"
 #include "platform/base/log.h"
+#include "platform/base/process_reset.h"
 #include "platform/time/time.h"
 
 namespace engine {
@@ -231,3 +232,9 @@ int VoicesPlayingOf(const void* owner) {
 }  // namespace detail
 
 }  // namespace engine
+
+namespace {
+// Silent, nothing sounding, an empty play record; a host opens its own output after the reset.
+[[maybe_unused]] const bool kResetsSound =
+    engine::AddProcessReset("sound", [] { engine::OpenAudio(engine::AudioBackend::Silent); });
+}  // namespace

@@ -1,8 +1,12 @@
 #include "platform/base/random.h"
 
+#include "platform/base/process_reset.h"
+
 namespace engine {
 
 namespace {
+// What a process draws from until it is seeded.
+constexpr uint64_t kDefaultSeed = 0x5ADC0FFEEull;
 // xoshiro128** seeded through splitmix64: small, fast and of good quality.
 uint32_t state[4];
 
@@ -30,7 +34,7 @@ uint32_t Next() {
 }
 
 struct Seeder {
-    Seeder() { Random::InitState(0x5ADC0FFEEull); }
+    Seeder() { Random::InitState(kDefaultSeed); }
 } seeder;
 }  // namespace
 
@@ -64,5 +68,11 @@ glm::vec2 Random::insideUnitCircle() {
         if (p.x * p.x + p.y * p.y <= 1.0f) return p;
     }
 }
+
+namespace {
+// The numbers a fresh process draws, until a seed is given.
+[[maybe_unused]] const bool kResetsRandom =
+    AddProcessReset("random", [] { Random::InitState(kDefaultSeed); });
+}  // namespace
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/log.h"
+#include "platform/base/process_reset.h"
 
 namespace engine {
 
@@ -39,3 +40,9 @@ void Screen::Reset() {
 }
 
 }  // namespace engine
+
+namespace {
+// The default screen size until the host gives its own.
+[[maybe_unused]] const bool kResetsScreen =
+    engine::AddProcessReset("screen", [] { engine::Screen::Reset(); });
+}  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/base/process_reset.h"
 #include "platform/content/content_error.h"
 #include "platform/content/content_root.h"
 #include "platform/content/field_context.h"
@@ -180,3 +181,9 @@ void SceneManager::Reset() {
 }
 
 }  // namespace engine
+
+namespace {
+// No build list or scene listener of an earlier run.
+[[maybe_unused]] const bool kResetsScenes =
+    engine::AddProcessReset("scenes", [] { engine::SceneManager::Reset(); });
+}  // namespace

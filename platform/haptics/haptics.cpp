@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/base/process_reset.h"
 
 namespace engine {
 
@@ -83,3 +84,9 @@ int Haptics::VibrationMilliseconds(HapticStrength strength) {
 }
 
 }  // namespace engine
+
+namespace {
+// Pulses are counted from zero; the host hook stays.
+[[maybe_unused]] const bool kResetsHaptics =
+    engine::AddProcessReset("haptics", [] { engine::Haptics::ResetCount(); });
+}  // namespace

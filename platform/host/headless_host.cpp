@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/errors.h"
+#include "platform/host/frame_systems.h"
 #include "platform/input/input.h"
 #include "platform/time/frame_count.h"
 #include "platform/time/frame_slices.h"
@@ -20,6 +21,7 @@ HeadlessHost::HeadlessHost(float frameDelta) : delta(frameDelta) {
     if (!(frameDelta > 0.0f))
         throw InvalidOperationError("HeadlessHost: the frame delta must be positive, not " +
                                     std::to_string(frameDelta));
+    PlugFrameSystems(gameWorld);
 }
 
 void HeadlessHost::SetPointerScript(std::vector<PointerEvent> events) {

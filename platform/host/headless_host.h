@@ -1,8 +1,9 @@
 // HeadlessHost: runs the game without a window, a fixed delta per frame, input from a script.
 //
-// It owns the World, so it exists once at a time. Its clock is host time: frame k (from 1)
-// ends at k × frameDelta seconds whatever the time scale, which keeps runs repeatable for a
-// given script, seed and delta. It does not pace itself: Time::targetFrameRate is ignored.
+// It owns the World (with the engine's frame systems plugged in), so it exists once at a time. Its
+// clock is host time: frame k (from 1) ends at k × frameDelta seconds whatever the time scale, which
+// keeps runs repeatable for a given script, seed and delta. It does not pace itself:
+// Time::targetFrameRate is ignored.
 // A frame is one world step, unless SetSlicing(true) asks for what the window and the page do:
 // a frame longer than a sixtieth of a second or so runs as several (SliceFrame), so that a
 // slow frame rate here plays as it does on a slow phone.

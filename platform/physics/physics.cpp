@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/base/process_reset.h"
 #include "platform/physics/physics_world.h"
 
 namespace engine {
@@ -151,3 +152,9 @@ void Physics::SyncTransforms() {
 }
 
 }  // namespace engine
+
+namespace {
+// Gravity, layers and the collision matrix as content has not yet changed them.
+[[maybe_unused]] const bool kResetsPhysics =
+    engine::AddProcessReset("physics", [] { engine::Physics::ResetSettings(); });
+}  // namespace

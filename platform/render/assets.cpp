@@ -2,6 +2,7 @@
 
 #include <map>
 #include <utility>
+#include "platform/base/process_reset.h"
 
 namespace engine {
 
@@ -106,3 +107,9 @@ void Assets::Reset() {
 }
 
 }  // namespace engine
+
+namespace {
+// The built-in meshes and materials only: a run loads its asset library afresh.
+[[maybe_unused]] const bool kResetsAssets =
+    engine::AddProcessReset("assets", [] { engine::Assets::Reset(); });
+}  // namespace

@@ -9,7 +9,6 @@
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
-#include "platform/tween/tween_engine.h"
 
 namespace engine {
 
@@ -40,9 +39,9 @@ void CallHook(Component& component, const char* hook, F&& call) {
     }
 }
 
-// The same guard for the engine's own callbacks (physics step, renderer, tweens, scene build). `what`
-// names the callback; it becomes a string only for the log line, since the guard runs several times
-// a frame (the names of the per-frame ones do not fit a short string's own storage).
+// The same guard for the engine's own callbacks (physics step, after-update step, renderer, scene build).
+// `what` names the callback; it becomes a string only for the log line, since the guard runs several times a
+// frame (the names of the per-frame ones do not fit a short string's own storage).
 template <class Name, class F>
 void CallGuarded(const Name& what, F&& call) {
     try {
@@ -124,9 +123,10 @@ void World::Step(float realDelta) {
     }
     RunPass(Pass::Start);
     RunPass(Pass::Update);
-    CallGuarded("the tween update", [] {
-        TweenEngine::Update(Time::deltaTime(), Time::unscaledDeltaTime(), Time::frameCount());
-    });
+    if (afterUpdate) {
+        auto step = afterUpdate;
+        CallGuarded("the after-update step", step);
+    }
     RunPass(Pass::LateUpdate);
     if (renderer) {
         auto render = renderer;

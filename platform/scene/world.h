@@ -7,7 +7,7 @@
 //   3. physics   zero or more steps of Time::fixedDeltaTime of scaled time: FixedUpdate, then
 //                the physics step (which reports trigger contacts through SendTriggerEnter);
 //   4. Start for components that have not started, then Update, in creation order;
-//   5. the tweening library's update;
+//   5. the after-update step the host plugged in (the tweening library's update);
 //   6. LateUpdate;
 //   7. render, when a renderer is set;
 //   8. end of frame: pending destructions, then a requested scene load.
@@ -66,6 +66,9 @@ class World {
     /// Runs after FixedUpdate in every physics step with the fixed step in seconds. The physics
     /// layer simulates there and then calls SendTriggerEnter for each contact that began.
     void SetPhysicsStep(std::function<void(float fixedDelta)> step) { physicsStep = std::move(step); }
+    /// Runs once per frame after Update and before LateUpdate; the host plugs the tweening
+    /// library's update in here (PlugFrameSystems). Empty: nothing runs there.
+    void SetAfterUpdate(std::function<void()> step) { afterUpdate = std::move(step); }
     /// Runs once per frame after LateUpdate; empty means nothing is drawn.
     void SetRenderer(std::function<void()> render) { renderer = std::move(render); }
 
@@ -148,6 +151,7 @@ class World {
     std::vector<Ref<Object>> pending;  // Destroy()ed, in request order
     std::optional<SceneLoad> pendingLoad;
     std::function<void(float)> physicsStep;
+    std::function<void()> afterUpdate;
     std::function<void()> renderer;
     int sceneIndex = -1;
     std::string sceneName;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/log.h"
+#include "platform/base/process_reset.h"
 #include "platform/tween/tween_pool.h"
 #include "platform/tween/tween_runner.h"
 
@@ -74,3 +75,9 @@ int TweenEngine::LastUpdatedFrame() {
 }
 
 }  // namespace engine
+
+namespace {
+// No tween of an earlier run moves on in this one.
+[[maybe_unused]] const bool kResetsTweens =
+    engine::AddProcessReset("tweens", [] { engine::TweenEngine::Reset(); });
+}  // namespace

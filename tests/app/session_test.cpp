@@ -2,15 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "core/event_bus.h"
+#include "core/time_scale.h"
+#include "game/feedback/fever_bar.h"
+#include "game/flow/score_manager.h"
 #include "game/gui/ui_manager.h"
+#include "platform/analytics/analytics.h"
 #include "platform/base/log.h"
+#include "platform/base/process_reset.h"
+#include "platform/base/random.h"
 #include "platform/camera/screen.h"
 #include "platform/content/content_root.h"
 #include "platform/content/scene_manager.h"
+#include "platform/haptics/haptics.h"
+#include "platform/physics/physics.h"
+#include "platform/render/assets.h"
+#include "platform/render/mesh.h"
 #include "platform/scene/world.h"
+#include "platform/tween/tween_engine.h"
+#include "platform/tween/tweens.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -79,6 +95,95 @@ TEST_F(GameSessionTest, RefusedContentDoesNotStart) {
     options.content = (scratch.path() / "nowhere").string();
     GameSession session;
     EXPECT_FALSE(session.Start(options, engine::AudioBackend::Silent));
+}
+
+// What one run can leave in the process for the next: each row leaves it, then says whether it is
+// back as a fresh process has it.
+struct Leftover {
+    const char* what;
+    std::function<void()> leave;
+    std::function<bool()> fresh;
+};
+
+TEST_F(GameSessionTest, EveryHostAndTheTestFixtureStartWithNothingLeftOfAnEarlierRun) {
+    engine::ResetProcess();
+    const float firstDraw = engine::Random::value();
+    int observed = 0;
+    const std::vector<Leftover> leftovers = {
+        {"the pause flags", [] { TimeScale::mainLoopPause = TimeScale::framePause = true; },
+         [] { return !TimeScale::mainLoopPause && !TimeScale::framePause; }},
+        {"the physics settings",
+         [] {
+             engine::Physics::SetGravity({0, -1, 0});
+         },
+         [] { return engine::Physics::gravity() == glm::vec3(0, -9.81f, 0); }},
+        {"an asset", [] { engine::Assets::AddMesh("left over", std::make_shared<engine::Mesh>()); },
+         [] { return engine::Assets::FindMesh("left over") == nullptr; }},
+        {"the screen size", [] { engine::Screen::SetResolution(100, 200); },
+         [] { return engine::Screen::width() == engine::Screen::kDefaultWidth; }},
+        {"the fever", [] { FeverBar::hasFever = true; }, [] { return !FeverBar::hasFever; }},
+        {"the score and the GUI totals",
+         [] {
+             ScoreManager::totalScore = 5;
+             OrvikGUI::UIManager::totalScore = OrvikGUI::UIManager::totalStar = 3.0f;
+         },
+         [] {
+             return ScoreManager::totalScore == 0 && OrvikGUI::UIManager::totalScore == 0.0f &&
+                    OrvikGUI::UIManager::totalStar == 0.0f;
+         }},
+        {"the haptic pulses", [] { engine::Haptics::Pulse(); },
+         [] { return engine::Haptics::PulseCount() == 0; }},
+        {"the random numbers", [] { engine::Random::InitState(99); },
+         [&] { return engine::Random::value() == firstDraw; }},
+        {"a running tween",
+         [] { engine::Tweens::Value(engine::TweenEngine::SharedOwner(), 0.0f, 1.0f, 100.0f); },
+         [] { return engine::TweenEngine::RunningCount() == 0; }},
+        {"the analytics reports", [] { engine::Analytics::GameStarted(); },
+         [] { return engine::Analytics::Reports().empty(); }},
+        {"the bus observer",
+         [&] { LeanEventBus::SetDispatchObserver([&](LeanEvent, const std::any&) { ++observed; }); },
+         [&] {
+             LeanEventBus::Dispatch(LevelStart, {});
+             return observed == 0;
+         }},
+    };
+    const PlayOptions options = Options();
+    PlayOptions unseeded = options;
+    unseeded.seed.reset();
+    const std::vector<std::pair<const char*, std::function<void()>>> starts = {
+        {"the headless player and the shot",
+         [&] { ASSERT_EQ(PrepareSession(unseeded, engine::AudioBackend::Silent), 0); }},
+        {"the game session",
+         [&] { ASSERT_TRUE(GameSession().Prepare(unseeded, engine::AudioBackend::Silent)); }},
+        {"the test fixture", [] { engine::TestWorld world; }},
+    };
+    for (const auto& [host, start] : starts) {
+        for (const Leftover& leftover : leftovers)
+            leftover.leave();
+        start();
+        for (const Leftover& leftover : leftovers)
+            EXPECT_TRUE(leftover.fresh()) << host << " keeps " << leftover.what;
+    }
+}
+
+TEST_F(GameSessionTest, TheScreenSizeTheHostGaveOutlivesPreparing) {
+    GameSession session;
+    session.SetScreenSize(540, 960);
+    ASSERT_TRUE(session.Prepare(Options(), engine::AudioBackend::Silent));
+    EXPECT_EQ(engine::Screen::width(), 540);
+    EXPECT_EQ(engine::Screen::height(), 960);
+}
+
+TEST_F(GameSessionTest, PreparingAgainStartsAFreshWorld) {
+    GameSession session;
+    ASSERT_TRUE(session.Start(Options(), engine::AudioBackend::Silent));
+    for (int i = 0; i < 4; ++i)
+        session.Step(0.016f);
+    // Once threw: the new world was made while the old one still existed.
+    ASSERT_TRUE(session.Start(Options(), engine::AudioBackend::Silent));
+    for (int i = 0; i < 4; ++i)
+        session.Step(0.016f);
+    EXPECT_EQ(std::string(OrvikGUI::UIManager::currentPanel()), "start");
 }
 
 }  // namespace

@@ -5,44 +5,26 @@
 #include <filesystem>
 #include <string>
 
-#include "core/event_bus.h"
-#include "core/time_scale.h"
 #include "platform/analytics/analytics.h"
-#include "platform/audio/audio_device.h"
-#include "platform/camera/screen.h"
-#include "platform/content/scene_manager.h"
+#include "platform/base/process_reset.h"
 #include "platform/input/input.h"
-#include "platform/physics/physics.h"
 #include "platform/prefs/prefs.h"
-#include "platform/render/assets.h"
 #include "platform/time/time.h"
-#include "platform/tween/tween_engine.h"
 
 namespace engine {
 
 void TestWorld::Restart(float frameDelta) {
-    host.reset();  // the old world must go before the new one can exist
+    host.reset();  // the old world must go before the process is reset and a new one can exist
+    // Each test starts as a new process would (the same reset every host makes).
+    ResetProcess();
     host.emplace(frameDelta);
-    // The new world has reset time and input; tweens, physics settings and the screen size are
-    // process-wide and outlive worlds.
-    TweenEngine::Reset();
-    // The bus and the pause flags live for the process too; each test starts as a new process would.
-    LeanEventBus::Reset();
-    TimeScale::mainLoopPause = false;
-    TimeScale::framePause = false;
-    SceneManager::Reset();
-    Analytics::Clear();
+    // What a test host sets for itself: no analytics file, and never the player's real settings but
+    // a fresh scratch file for every run. The sound device is the silent one the reset left.
     Analytics::SetFile({});
-    // Silent, nothing sounding, an empty play record.
-    OpenAudio(AudioBackend::Silent);
-    // Never the player's real settings: every run gets a fresh scratch file.
     const auto prefsFile =
         std::filesystem::temp_directory_path() / ("sudsy-test-prefs-" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(prefsFile);
     Prefs::SetFile(prefsFile);
-    Physics::ResetSettings();
-    Assets::Reset();
-    Screen::Reset();
 }
 
 void TestWorld::Down() {

@@ -13,10 +13,11 @@
 //       world.StepSeconds(2.0);   // then two seconds more
 //   }
 //
-// Construction (and Restart, for tables whose rows each need a run of their own) resets the
-// process-wide engine state a test could inherit from the one before: world, time, input,
-// tweens, physics settings, the screen size. Add further resets (event bus and the like) to
-// Restart. Only one TestWorld exists at a time, because only one World does.
+// Construction (and Restart, for tables whose rows each need a run of their own) makes the run as
+// fresh as a new process: a new world (time and input), then ResetProcess, the one reset every
+// host makes (bus, tweens, scenes, physics settings, assets, screen, the game's totals, ...). State
+// a test could inherit belongs there, registered beside its module, not here. Settings go to a
+// scratch file. Only one TestWorld exists at a time, because only one World does.
 #pragma once
 
 #include <optional>

@@ -16,7 +16,7 @@ constexpr float kStep = 0.02f;  // one physics step per frame
 class EndingTest : public ::testing::Test {
   protected:
     EndingTest() {
-        run_test::ResetRunState();
+        run_test::SeedRun();
         engine::GameObject& line = world.Create("Finish");
         line.transform().localPosition = {0, 0, 5};
         auto& box = line.AddComponent<engine::BoxCollider>();

@@ -26,12 +26,7 @@ namespace run_test {
 
 using engine::GameObject;
 
-void ResetRunState() {
-    FeverBar::hasFever = false;
-    ScoreManager::totalScore = 0;
-    OrvikGUI::UIManager::totalScore = 0.0f;
-    OrvikGUI::UIManager::totalStar = 0.0f;
-    engine::Haptics::ResetCount();
+void SeedRun() {
     engine::Random::InitState(20240611);
 }
 

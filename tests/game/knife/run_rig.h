@@ -53,9 +53,9 @@ class SoapPiece;
 
 namespace run_test {
 
-/// Puts back what the run's components share through statics: the fever flag, the score and the
-/// GUI totals, the haptic count; and seeds the random numbers.
-void ResetRunState();
+/// Seeds the random numbers the same for every test of the run (the world's reset has put back
+/// the rest the run's components share: the fever flag, the score and GUI totals, the haptic count).
+void SeedRun();
 
 /// Every bus event raised while it lives, by name, in order.
 class EventLog : public engine::Behaviour {
@@ -77,11 +77,10 @@ class UpdateProbe : public engine::Behaviour {
     std::function<void()> action;
 };
 
-/// A fixture base with a world, a reset run state and an event log.
+/// A fixture base with a world, a seeded run and an event log.
 class RunFixture : public ::testing::Test {
   protected:
-    RunFixture() { ResetRunState(); }
-    ~RunFixture() override { ResetRunState(); }
+    RunFixture() { SeedRun(); }
 
     engine::TestWorld world;
     EventLog& log = world.Create("Event Log").AddComponent<EventLog>();

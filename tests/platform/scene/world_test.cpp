@@ -10,6 +10,8 @@
 
 #include "platform/base/errors.h"
 #include "platform/base/log.h"
+#include "platform/base/process_reset.h"
+#include "platform/host/headless_host.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
@@ -68,6 +70,23 @@ TEST_F(WorldTest, AFrameRunsItsPhasesInOrder) {
             // destruction, then the scene load (which takes b) and its build.
             "a.FixedUpdate", "b.FixedUpdate", "physics", "a.Update", "b.Update", "tweens", "a.LateUpdate",
             "b.LateUpdate", "render", "a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy", "build"));
+}
+
+TEST(WorldFrameTest, ABareWorldRunsOnlyItsObjectsAndTheHostPlugsTheTweensIn) {
+    ResetProcess();
+    float moved = 0.0f;
+    Tweens::Value(TweenEngine::SharedOwner(), 0.0f, 1.0f, 1.0f).setOnUpdate([&](float v) { moved = v; });
+    {
+        World bare;
+        bare.Step(0.5f);
+        EXPECT_EQ(moved, 0.0f) << "the world itself knows no tweens";
+    }
+    {
+        HeadlessHost host(0.5f);
+        host.RunFrames(1);
+        EXPECT_GT(moved, 0.0f) << "a host's world moves them after Update";
+    }
+    ResetProcess();
 }
 
 struct StartCase {
