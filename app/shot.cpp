@@ -12,6 +12,7 @@
 #include "app/game_frame.h"
 #include "app/session.h"
 #include "app/window_host.h"
+#include "platform/base/escape.h"
 #include "platform/base/log.h"
 #include "platform/camera/screen.h"
 #include "platform/content/scene_manager.h"
@@ -89,10 +90,11 @@ int RunShot(const PlayOptions& run, const ShotOptions& options) {
             frame.Draw(options.width, options.height);
             const auto pixels = frame.target().ReadPixels();
             if (!engine::gfx::WritePng(options.out, options.width, options.height, pixels, &error)) {
-                std::fprintf(stderr, "sudsy shot: %s\n", error.c_str());
+                std::fprintf(stderr, "sudsy shot: %s\n", engine::EscapeControlCharacters(error).c_str());
                 code = 2;
             } else {
-                std::printf("%s: %dx%d at %.2f s, %d draw calls\n", options.out.c_str(), options.width,
+                std::printf("%s: %dx%d at %.2f s, %d draw calls\n",
+                            engine::EscapeControlCharacters(options.out).c_str(), options.width,
                             options.height, host.hostTime(), frame.stats().drawCalls);
             }
         }

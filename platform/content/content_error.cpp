@@ -2,13 +2,16 @@
 
 #include <utility>
 
+#include "platform/base/escape.h"
+
 namespace engine {
 
 namespace {
+// One line whatever the file's name, the keys or the quoted values hold.
 std::string Line(const std::string& file, const std::string& pointer, const std::string& message) {
     std::string line = file;
     if (!pointer.empty()) line += ": " + pointer;
-    return line + ": " + message;
+    return EscapeControlCharacters(line + ": " + message);
 }
 }  // namespace
 

@@ -2,7 +2,8 @@
 //
 // Every refusal names the file (its path inside the content folder), where in it the problem
 // sits (a JSON pointer such as /objects/2/components/0/fields/speed, or a line and column for
-// text that is not JSON at all) and what was expected there. what() gives the whole line:
+// text that is not JSON at all) and what was expected there. what() gives the whole line, always
+// one line (control characters in names and values written as escapes, \n):
 //
 //   scenes/level_01.json: /objects/2/components/0/fields/speed: expected a number, got a string ("fast")
 //

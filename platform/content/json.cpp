@@ -1,11 +1,13 @@
 #include "platform/content/json.h"
 
+#include "platform/base/escape.h"
+
 namespace engine {
 
 std::string Quoted(std::string_view text) {
     constexpr size_t kLongest = 48;
-    if (text.size() <= kLongest) return "\"" + std::string(text) + "\"";
-    return "\"" + std::string(text.substr(0, kLongest)) + "...\"";
+    if (text.size() <= kLongest) return "\"" + EscapeControlCharacters(text) + "\"";
+    return "\"" + EscapeControlCharacters(text.substr(0, kLongest)) + "...\"";
 }
 
 std::string DescribeJson(const Json& value) {

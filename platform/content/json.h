@@ -20,7 +20,8 @@ std::string DescribeJson(const Json& value);
 /// One key or index as a JSON pointer step ("~" and "/" escaped).
 std::string PointerToken(std::string_view key);
 
-/// `text` in double quotes, shortened when long; for names and paths inside messages.
+/// `text` in double quotes, shortened when long, control characters escaped; for names and paths
+/// inside messages.
 std::string Quoted(std::string_view text);
 
 }  // namespace engine

@@ -209,6 +209,11 @@ Json ReadContentJson(std::string_view relative) {
 
 Json ReadJsonFile(const std::filesystem::path& file, const std::string& displayName) {
     const ContentLimits& limits = ContentRoot::Limits();
+    // Opening a pipe would wait for a writer for ever, and a folder or a device is no file to read.
+    std::error_code statusError;
+    const auto status = std::filesystem::status(file, statusError);
+    if (!statusError && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw ContentError(displayName, "", "the file is not a regular file (a folder, pipe or device)");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(displayName, "", "the file cannot be opened");
     // Read until the end or past the limit rather than trusting the size the file system reports.

@@ -1,5 +1,9 @@
 #include "app/play.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
@@ -70,6 +74,44 @@ TEST_F(HeadlessPlayTest, RefusedContentExitsNonZeroWithItsMessage) {
         EXPECT_TRUE(caseLog.Contains(c.message)) << c.message;
         EXPECT_FALSE(caseLog.Contains("played", engine::LogLevel::Info));
     }
+}
+
+TEST_F(HeadlessPlayTest, AFolderOrAPipeIsRefusedBeforeItIsRead) {
+    const auto folder = scratch.path() / "folder";
+    std::filesystem::create_directory(folder);
+    const auto pipe = scratch.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string scene = scratch.Write("scene.json", R"({"objects": []})").string();
+    for (const auto& odd : {folder, pipe}) {
+        PlayOptions options;
+        options.headless = true;
+        options.prefs = (scratch.path() / "prefs.json").string();
+        options.seconds = 0.1;
+        options.scene = scene;
+        options.input = odd.string();
+        engine::LogCapture inputLog;
+        EXPECT_EQ(RunHeadlessPlay(options), 2) << "an input script: " << odd;
+        EXPECT_TRUE(
+            inputLog.Contains("--input " + odd.string() + ": the input script is not a regular file"));
+        options.input.clear();
+        options.scene = odd.string();
+        engine::LogCapture sceneLog;
+        EXPECT_EQ(RunHeadlessPlay(options), 1) << "a scene: " << odd;
+        EXPECT_TRUE(sceneLog.Contains(odd.string() + ": the file is not a regular file"));
+    }
+}
+
+TEST_F(HeadlessPlayTest, ARefusedSceneIsOneLineWhateverItsPathHolds) {
+    const std::string odd = scratch.Write("two\nerror: lines.json", R"({"objects": [)").string();
+    PlayOptions options;
+    options.headless = true;
+    options.prefs = (scratch.path() / "prefs.json").string();
+    options.scene = odd;
+    EXPECT_EQ(RunHeadlessPlay(options), 1);
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
+    const std::string line = log.Lines().back().text;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_NE(line.find("two\\nerror: lines.json: malformed JSON"), std::string::npos) << line;
 }
 
 }  // namespace
