@@ -390,7 +390,7 @@ std::string UsageText() {
     text += OptionLines(kShotCommand) + "\n";
     text += OptionLines(kSoapCommand) + "\n";
     text +=
-        "window: the left mouse button or Space is the finger, Esc quits.\n"
+        "window: the left mouse button or Space is the finger, M turns the sound off and on, Esc quits.\n"
         "\n"
         "options:\n"
         "  --help              show this help and exit\n"

@@ -17,6 +17,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/asset_library.h"
 #include "platform/scene/world.h"
+#include "platform/settings/player_settings.h"
 #include "platform/time/frame_slices.h"
 #include "platform/ui/text.h"
 
@@ -27,6 +28,7 @@ int PrepareSession(const PlayOptions& options, engine::AudioBackend audio) {
     engine::OpenAudio(audio);
     if (!options.content.empty()) engine::ContentRoot::Set(options.content);
     if (!options.prefs.empty()) engine::Prefs::SetFile(options.prefs);
+    engine::PlayerSettings::Apply();  // the player's sound and vibration choices
     if (options.seed) engine::Random::InitState(*options.seed);
     if (!engine::SceneManager::ReadBuildList(options.flow == "templates" ? "build_templates.json"
                                                                          : "build.json"))

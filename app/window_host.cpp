@@ -15,6 +15,7 @@
 #include "platform/base/log.h"
 #include "platform/gfx/gl.h"
 #include "platform/gfx/png.h"
+#include "platform/settings/player_settings.h"
 
 namespace {
 
@@ -164,6 +165,8 @@ int RunWindowHost(const PlayOptions& options) {
                     auto& s = *static_cast<HostState*>(glfwGetWindowUserPointer(w));
                     if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS)
                         glfwSetWindowShouldClose(w, GLFW_TRUE);
+                    if (key == GLFW_KEY_M && action == GLFW_PRESS)
+                        engine::PlayerSettings::Toggle(engine::PlayerSetting::Sound);
                     if (key == GLFW_KEY_SPACE && action != GLFW_REPEAT) {
                         const bool wasDown = s.mouseHeld || s.spaceHeld;
                         s.spaceHeld = action == GLFW_PRESS;

@@ -2,7 +2,8 @@
 //
 // A portrait window (9:16 to start with, resizable) shows the game as a phone would: the
 // picture keeps its 9:16 shape, centred between black bars, whatever the window's shape. The
-// left mouse button is the finger, Space is the finger too, Esc quits. The context is OpenGL
+// left mouse button is the finger, Space is the finger too, M turns the sound off and on (the
+// start panel's toggle, kept in the settings), Esc quits. The context is OpenGL
 // ES 3.0, or GL 3.3 core where ES is missing. The loop is the window's; each turn it feeds the
 // events to the GameSession and runs one GameSession::Step at the real delta.
 #pragma once

@@ -4,6 +4,7 @@
 #include "game/flow/flow_components.h"
 #include "game/gui/gui_components.h"
 #include "game/knife/knife_components.h"
+#include "game/settings/settings_components.h"
 #include "game/soap/soap_components.h"
 #include "game/sound/sound_components.h"
 #include "harvo_runtime/harvo_runtime_components.h"
@@ -19,4 +20,5 @@ void RegisterGameComponents() {
     RegisterFeedbackComponents();
     RegisterGuiComponents();
     RegisterSoundComponents();
+    RegisterSettingsComponents();
 }

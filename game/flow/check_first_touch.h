@@ -1,7 +1,8 @@
 // CheckFirstTouch: waits for the level's first touch and starts the run with it.
 //
 // The player controller stays disabled until then. The press that starts the run is also the
-// controller's first press, so the knife goes down in that very frame.
+// controller's first press, so the knife goes down in that very frame. A press on a UI button
+// (the start panel's sound and vibration toggles) is that button's and starts nothing.
 #pragma once
 
 #include "platform/scene/component.h"

@@ -3,6 +3,7 @@
 #include "core/tween_ext.h"
 #include "game/flow/level_loader.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui_event_system.h"
 
 namespace OrvikGUI {
 
@@ -19,7 +20,9 @@ void UIController::Awake() {
 }
 
 void UIController::Update() {
-    if (hideStartPanelOnTouch && engine::Input::GetMouseButtonDown(0)) {
+    // A press on a button (the start panel's settings) is that button's: the start panel stays.
+    if (hideStartPanelOnTouch && engine::Input::GetMouseButtonDown(0) &&
+        engine::UiEventSystem::ButtonAt(engine::Input::mousePosition()) == nullptr) {
         hideStartPanelOnTouch = false;
         mainManager->ShowInGamePanel();
     }

@@ -50,6 +50,7 @@ class SilentBackend final : public detail::VoiceBackend {
         for (Voice& v : voices)
             v.end += held;
     }
+    void SetMuted(bool) override {}  // nothing sounds here anyway
 
   private:
     struct Voice {
@@ -79,6 +80,7 @@ struct Device {
     uint64_t plays = 0;
     detail::VoiceHandle nextHandle = 1;
     float volume = 1.0f;
+    bool muted = false;
     std::vector<AudioPlay> record;
 };
 
@@ -129,6 +131,7 @@ bool OpenAudio(AudioBackend backend) {
         return false;
     }
     d.backend = std::move(opened);
+    d.backend->SetMuted(d.muted);
     d.kind = AudioBackend::OpenAL;
     LogInfo("audio: OpenAL output opened");
     return true;
@@ -160,6 +163,16 @@ void SetAudioVolume(float volume) {
 
 float AudioVolume() {
     return Shared().volume;
+}
+
+void SetAudioMuted(bool muted) {
+    Device& d = Shared();
+    d.muted = muted;
+    d.backend->SetMuted(muted);
+}
+
+bool AudioMuted() {
+    return Shared().muted;
 }
 
 const std::vector<AudioPlay>& RecordedAudioPlays() {

@@ -47,6 +47,12 @@ void ResumeAudio();
 void SetAudioVolume(float volume);
 float AudioVolume();
 
+/// Mutes everything: what sounds now falls silent at once, and later plays start silent, on
+/// every device and across OpenAudio, until unmuted. Plays still run their length and are still
+/// recorded, so the game behaves the same muted or not. Off at start.
+void SetAudioMuted(bool muted);
+bool AudioMuted();
+
 /// One play as the device took it.
 struct AudioPlay {
     /// The clip's name.

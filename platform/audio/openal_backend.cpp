@@ -65,6 +65,11 @@ class OpenAlBackend final : public VoiceBackend {
         alSourceStop(sources[slot]);
     }
 
+    // The listener's gain scales every source, the ones sounding now included.
+    void SetMuted(bool muted) override {
+        alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+    }
+
     bool Playing(int slot) override {
         ALint state = AL_STOPPED;
         alGetSourcei(sources[slot], AL_SOURCE_STATE, &state);

@@ -21,6 +21,8 @@ class VoiceBackend {
     virtual bool Playing(int slot) = 0;
     virtual void Pause() = 0;
     virtual void Resume() = 0;
+    /// Silences everything it plays, now and from now on, or lets it sound again.
+    virtual void SetMuted(bool muted) = 0;
 };
 
 /// The OpenAL device, or nullptr when none can be opened (the reason is logged).

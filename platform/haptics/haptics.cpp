@@ -15,6 +15,7 @@ namespace {
 struct State {
     std::array<int, 3> counts{};
     std::function<void(HapticStrength)> hook;
+    bool enabled = true;
 };
 
 State& Shared() {
@@ -43,8 +44,9 @@ std::string_view HapticStrengthName(HapticStrength strength) {
 void Haptics::Pulse(HapticStrength strength) {
     State& state = Shared();
     ++state.counts.at(Slot(strength));
-    LogInfo("haptic: " + std::string(HapticStrengthName(strength)));
-    if (!state.hook) return;
+    LogInfo("haptic: " + std::string(HapticStrengthName(strength)) +
+            (state.enabled ? "" : " (vibration off)"));
+    if (!state.hook || !state.enabled) return;
     try {
         state.hook(strength);
     } catch (const std::exception& e) {
@@ -65,6 +67,14 @@ int Haptics::PulseCount(HapticStrength strength) {
 
 void Haptics::ResetCount() {
     Shared().counts = {};
+}
+
+void Haptics::SetEnabled(bool on) {
+    Shared().enabled = on;
+}
+
+bool Haptics::enabled() {
+    return Shared().enabled;
 }
 
 void Haptics::SetHostHook(std::function<void(HapticStrength)> hook) {

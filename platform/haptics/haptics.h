@@ -4,7 +4,9 @@
 // browser's vibration API (VibrationMilliseconds suggests a length per strength); the desktop
 // and headless hosts set none, so a pulse is only counted and logged. Every pulse, hook or
 // not, adds to the count and writes one log line, "haptic: medium". An exception thrown by the
-// hook is logged as an error and goes no further. Rate-limiting is the caller's business.
+// hook is logged as an error and goes no further. Rate-limiting is the caller's business. With
+// vibration switched off (the player's setting) pulses are still counted and logged but never
+// reach the hook: nothing is felt.
 // Process-wide; main thread only.
 #pragma once
 
@@ -29,6 +31,10 @@ class Haptics {
     static int PulseCount();
     static int PulseCount(HapticStrength strength);
     static void ResetCount();
+
+    /// Whether pulses are felt (on at start); off, the host hook is not called.
+    static void SetEnabled(bool on);
+    static bool enabled();
 
     /// What the host runs for each pulse; an empty function for none (the default).
     static void SetHostHook(std::function<void(HapticStrength)> hook);

@@ -5,7 +5,12 @@
 #include "core/tween_ext.h"
 #include "game/knife/player_controller.h"
 #include "platform/analytics/analytics.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_event_system.h"
 #include "tests/game/knife/run_rig.h"
+#include "tests/platform/ui/ui_test_support.h"
 
 namespace {
 
@@ -54,6 +59,32 @@ TEST_F(CheckFirstTouchTest, LaterTouchesNeverStartTheRunAgain) {
     EXPECT_EQ(log.Count("LevelStart"), 1);
     EXPECT_EQ(engine::Analytics::Reports().size(), 1u);
     EXPECT_TRUE(rig.VolumeOn());  // the controller has the touches now
+}
+
+TEST_F(CheckFirstTouchTest, APressOnAButtonIsTheButtonsAndTheNextPressElsewhereStartsTheRun) {
+    // A settings toggle on the start screen: pressing it must not send the knife off.
+    constexpr glm::vec2 kToggle{900, 1800};
+    engine::GameObject& canvas = world.Create("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::UiEventSystem>();
+    engine::Image& pill = engine::MakeElement<engine::Image>("Sound", &canvas, kToggle, {300, 120});
+    int clicks = 0;
+    pill.gameObject().AddComponent<engine::Button>().onClick.AddListener([&] { ++clicks; });
+    world.Step();
+
+    world.Tap(kToggle);
+    world.Step(5);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(rig.controller->enabled());
+    EXPECT_FALSE(rig.VolumeOn());
+    EXPECT_EQ(log.Count("LevelStart"), 0);
+    EXPECT_TRUE(engine::Analytics::Reports().empty());
+
+    world.Down({540, 900});
+    world.Step();
+    EXPECT_EQ(log.Count("LevelStart"), 1);
+    EXPECT_TRUE(rig.VolumeOn());
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -9,7 +9,12 @@
 #include "core/tween_ext.h"
 #include "game/game_components.h"
 #include "platform/content/scene_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_event_system.h"
 #include "tests/game/gui/gui_test_support.h"
+#include "tests/platform/ui/ui_test_support.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -135,6 +140,28 @@ TEST_F(UIControllerTest, TheFirstTouchShowsTheInGamePanelOnce) {
         world.Step();
         EXPECT_STREQ(UIManager::currentPanel(), "fail");
     }
+}
+
+TEST_F(UIControllerTest, APressOnAButtonOfTheStartPanelKeepsThePanel) {
+    UIController& controller = Make(false);
+    // A settings toggle on the start panel, on the canvas the panels hang from.
+    constexpr glm::vec2 kToggle{300, 1790};
+    engine::GameObject& canvas = world.Create("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::UiEventSystem>();
+    engine::Image& pill = engine::MakeElement<engine::Image>("Sound", &canvas, kToggle, {440, 110});
+    int clicks = 0;
+    pill.gameObject().AddComponent<engine::Button>().onClick.AddListener([&] { ++clicks; });
+    world.Step();
+
+    world.Tap(kToggle);
+    world.Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Shown(), "start");
+    EXPECT_TRUE(controller.hideStartPanelOnTouch);
+    world.Tap({540, 900});
+    world.Step();
+    EXPECT_EQ(Shown(), "start inGame");
 }
 
 TEST_F(UIControllerTest, WithoutTheLevelLoaderTheButtonsRunTheirOwnCallbackLists) {

@@ -180,5 +180,50 @@ TEST_F(OpenAlBackendTest, APlayedClipReachesTheWaveFileAtItsPitchAndLength) {
     EXPECT_NEAR(crossings / 2.0 / heard, kHertz * kPitch, kHertz * kPitch * 0.03);
 }
 
+// Seconds of `wave` in which something sounds, counted in windows of 10 ms.
+double SoundingSeconds(const Wave& wave) {
+    const size_t window = static_cast<size_t>(wave.rate / 100);
+    int sounding = 0;
+    for (size_t at = 0; at + window <= wave.first.size(); at += window) {
+        int16_t loudest = 0;
+        for (size_t i = at; i < at + window; ++i)
+            loudest = std::max<int16_t>(loudest, static_cast<int16_t>(std::abs(wave.first[i])));
+        if (loudest > 2000) ++sounding;
+    }
+    return sounding / 100.0;
+}
+
+TEST_F(OpenAlBackendTest, MutedNothingSoundsNeitherWhatPlaysNowNorWhatStartsLater) {
+    const std::string wav = (scratch.path() / "muted.wav").string();
+    const std::string conf = scratch
+                                 .Write("alsoft.conf",
+                                        "[general]\ndrivers=wave\nchannels=mono\nsample-type=int16\n"
+                                        "frequency=48000\n[wave]\nfile=" +
+                                            wav + "\n")
+                                 .string();
+    const int result = InChild({{"ALSOFT_CONF", conf}, {"ALSOFT_DRIVERS", "wave"}}, [this] {
+        if (!OpenAudio(AudioBackend::OpenAL)) return kNoDevice;
+        AudioSource& source = world.Create("Speaker").AddComponent<AudioSource>();
+        const auto sleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+        source.PlayOneShot(SynthTone("Long", 400.0f, 0.8f, 0.5f));
+        sleep(200);
+        SetAudioMuted(true);  // cuts the long tone after about 0.2 s
+        source.PlayOneShot(SynthTone("Unheard", 500.0f, 0.3f, 0.5f));
+        if (!WaitUntilQuiet(source, 5.0)) return 1;
+        SetAudioMuted(false);
+        source.PlayOneShot(SynthTone("After", 600.0f, 0.2f, 0.5f));
+        if (!WaitUntilQuiet(source, 5.0)) return 2;
+        sleep(100);
+        CloseAudio();
+        return 0;
+    });
+    if (result == kNoDevice) GTEST_SKIP() << "this OpenAL has no wave output";
+    ASSERT_EQ(result, 0);
+    const Wave wave = ReadWave(wav);
+    ASSERT_GT(wave.rate, 0) << "no 16-bit wave file at " << wav;
+    // 0.2 s of the long tone and the 0.2 s after unmuting; unmuted all along it would be 1.3 s.
+    EXPECT_NEAR(SoundingSeconds(wave), 0.4, 0.12);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -20,6 +20,7 @@ class HapticsTest : public ::testing::Test {
     static void Reset() {
         Haptics::ResetCount();
         Haptics::SetHostHook({});
+        Haptics::SetEnabled(true);
     }
 };
 
@@ -54,6 +55,20 @@ TEST_F(HapticsTest, TheHostHookFeelsEachPulse) {
     Haptics::Pulse();
     EXPECT_EQ(felt.size(), 2u);
     EXPECT_EQ(Haptics::PulseCount(), 3) << "pulses count with or without a host";
+}
+
+TEST_F(HapticsTest, WithVibrationOffNothingIsFeltButPulsesStillCount) {
+    LogCapture log;
+    int felt = 0;
+    Haptics::SetHostHook([&](HapticStrength) { ++felt; });
+    Haptics::SetEnabled(false);
+    Haptics::Pulse(HapticStrength::Light);
+    EXPECT_EQ(felt, 0);
+    EXPECT_EQ(Haptics::PulseCount(), 1);
+    EXPECT_EQ(log.Lines().back().text, "haptic: light (vibration off)");
+    Haptics::SetEnabled(true);
+    Haptics::Pulse();
+    EXPECT_EQ(felt, 1);
 }
 
 TEST_F(HapticsTest, AFailingHookIsLoggedAndGoesNoFurther) {
