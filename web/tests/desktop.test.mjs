@@ -36,7 +36,7 @@ describe('a desktop browser', () => {
     await game.until(() => game.events('event', 'LevelFail').length === 1, 'the run to fail', 60000);
     await mouse.up();
     await game.until(() => game.events('panel', 'fail').length === 1, 'the fail panel');
-    await game.page.waitForTimeout(500);
+    await game.page.waitForTimeout(1500);  // it pops in after the wall's stop and shake
     const retry = await game.onPage(540, 460);  // the fail panel's RETRY button
     await mouse.click(retry.x, retry.y, { delay: 80 });
     await game.until(() => game.events('scene', 'level_02').length === 2, 'the second level again');
