@@ -94,8 +94,8 @@ bool Autoplay::WallAhead(const PlayerController& pc, double frameSeconds) const 
     // Judge by the player, not the knife: the knife's own position swings with its recoil, and
     // lifting on that would flicker the finger. The volume can reach back by the recoil.
     const auto* box = pc.collider->gameObject().GetComponent<engine::BoxCollider>();
-    const float half = 0.5f * (box ? box->size.z : 0.5f);
-    const float z = pc.transform().position().z + pc.collider->transform().localPosition.z;
+    const float half = 0.5f * (box ? box->size().z : 0.5f);
+    const float z = pc.transform().position().z + pc.collider->transform().localPosition().z;
     const float front = z + half;
     const float back = z - half - kRecoilReach;
     const float speed = pc.movement ? pc.movement->speed : 7.0f;
@@ -113,8 +113,8 @@ bool Autoplay::WallAhead(const PlayerController& pc, double frameSeconds) const 
 bool Autoplay::HumanWantsUp(const PlayerController& pc, double now) {
     if (!pc.collider) return false;
     const auto* box = pc.collider->gameObject().GetComponent<engine::BoxCollider>();
-    const float half = 0.5f * (box ? box->size.z : 0.5f);
-    const float z = pc.transform().position().z + pc.collider->transform().localPosition.z;
+    const float half = 0.5f * (box ? box->size().z : 0.5f);
+    const float z = pc.transform().position().z + pc.collider->transform().localPosition().z;
     const float front = z + half;
     const float back = z - half - kRecoilReach;
     const float x = pc.transform().position().x;

@@ -11,8 +11,8 @@
 
 #include <glm/glm.hpp>
 
-#include "app/piece_mesh.h"
 #include "app/built_in_components.h"
+#include "app/piece_mesh.h"
 #include "app/soap_shapes.h"
 #include "game/soap/grid.h"
 #include "game/soap/soap_slicer.h"
@@ -91,24 +91,24 @@ std::vector<engine::GameObject*> Cut(const Shape& shape, engine::HeadlessHost& h
     const engine::Bounds bounds = whole->bounds();
 
     engine::GameObject& soap = world.CreateGameObject("Soap");
-    soap.layer = kSoapLayer;
+    soap.SetLayer(kSoapLayer);
     soap.AddComponent<engine::MeshFilter>().sharedMesh = whole;
     auto& collider = soap.AddComponent<engine::BoxCollider>();
-    collider.center = bounds.center;
-    collider.size = bounds.size();
+    collider.SetCenter(bounds.center);
+    collider.SetSize(bounds.size());
     soap.AddComponent<engine::Sliceable>();
 
     engine::GameObject& line = world.CreateGameObject("Line");
     line.SetActive(false);
     engine::GameObject& gridObject = world.CreateGameObject("Grid");
-    gridObject.transform().localPosition = bounds.center;  // the lines are laid out round its middle
+    gridObject.transform().SetLocalPosition(bounds.center);  // the lines are laid out round its middle
     Grid& grid = gridObject.AddComponent<Grid>();
     grid.lineTemplate = &line;
 
     engine::GameObject& tool = world.CreateGameObject("Slicer");
     auto& box = tool.AddComponent<engine::BoxCollider>();
-    box.isTrigger = true;
-    box.size = {20.0f, 0.01f, 20.0f};  // thin across the line's plane (its local y), wide along it
+    box.SetTrigger(true);
+    box.SetSize({20.0f, 0.01f, 20.0f});  // thin across the line's plane (its local y), wide along it
     auto& overlap = tool.AddComponent<OverlapBox>();
     overlap.resultMax = 256;
     overlap.layerMask = engine::LayerMask::GetMask({"Soap"});
@@ -209,9 +209,9 @@ nlohmann::ordered_json BakeSoap() {
         for (engine::GameObject* go : pieces) {
             const auto* box = go->GetComponent<engine::BoxCollider>();
             const auto* filter = go->GetComponent<engine::MeshFilter>();
-            found.push_back({box->center, box->size, filter->sharedMesh.get()});
-            low = glm::min(low, box->center - 0.5f * box->size);
-            high = glm::max(high, box->center + 0.5f * box->size);
+            found.push_back({box->center(), box->size(), filter->sharedMesh.get()});
+            low = glm::min(low, box->center() - 0.5f * box->size());
+            high = glm::max(high, box->center() + 0.5f * box->size());
         }
         // In a fixed order (left to right, bottom to top, front to back), whatever order the cuts left.
         std::sort(found.begin(), found.end(), [](const Piece& a, const Piece& b) {

@@ -55,7 +55,10 @@ constexpr float kBlockLife = 2.0f;  // seconds from a block's first cut to its r
 class Runner : public Behaviour {
   public:
     float speed = 0.0f;
-    void Update() override { transform().localPosition.z += speed * Time::deltaTime(); }
+    void Update() override {
+        transform().SetLocalPosition(transform().localPosition() +
+                                     glm::vec3(0, 0, speed * Time::deltaTime()));
+    }
 };
 
 // The knife's side of a cut, as the game throws a piece: on the first touch turn the piece about its
@@ -100,8 +103,8 @@ class Slicer : public Behaviour {
         glm::vec3 away = transform().position() - piece.center;
         away = glm::vec3(-away.x * kSpread, 0.0f, away.z);
         if (glm::dot(away, away) > 0.0f) away = glm::normalize(away);
-        body->constraints = RigidbodyConstraints::None;
-        if (looseLayer >= 0) other.gameObject().layer = looseLayer;
+        body->SetConstraints(RigidbodyConstraints::None);
+        if (looseLayer >= 0) other.gameObject().SetLayer(looseLayer);
         body->AddForce({kForce.x * away.x, kForce.y, kForce.z * away.z}, ForceMode::Impulse);
     }
 
@@ -129,7 +132,7 @@ class Slicer : public Behaviour {
 GameObject& Child(World& world, Transform& parent, const std::string& name, glm::vec3 localPosition) {
     GameObject& g = world.CreateGameObject(name);
     g.transform().SetParent(&parent, false);
-    g.transform().localPosition = localPosition;
+    g.transform().SetLocalPosition(localPosition);
     return g;
 }
 
@@ -147,7 +150,7 @@ Level BuildHeavyLevel(World& world) {
     const float length = kFirstBlockZ + kBlocks * kBlockSpacing + 60.0f;
     GameObject& track = Child(world, level, "Track", {0, -0.5f, length * 0.5f - 5.0f});
     track.isStatic = true;
-    track.AddComponent<BoxCollider>().size = {4, 1, length};
+    track.AddComponent<BoxCollider>().SetSize({4, 1, length});
 
     // Walls stand on the track in every other gap between blocks, left and right in turn.
     for (int i = 0; i < 10; ++i) {
@@ -156,17 +159,17 @@ Level BuildHeavyLevel(World& world) {
             Child(world, level, "Wall" + std::to_string(i), {i % 2 == 0 ? -1.25f : 1.25f, 0.75f, z});
         wall.tag = "Wall";
         wall.isStatic = true;
-        wall.AddComponent<BoxCollider>().size = {1.5f, 1.5f, 0.5f};
+        wall.AddComponent<BoxCollider>().SetSize({1.5f, 1.5f, 0.5f});
     }
 
     GameObject& player = world.CreateGameObject("Player");
     player.tag = "Player";
-    player.AddComponent<Rigidbody>().isKinematic = true;
+    player.AddComponent<Rigidbody>().SetKinematic(true);
     built.runner = &player.AddComponent<Runner>();
     GameObject& knife = Child(world, player.transform(), "Knife", {0, 2.0f, 0.5f});
     BoxCollider& blade = knife.AddComponent<BoxCollider>();
-    blade.size = {5.0f, 5.0f, 0.25f};
-    blade.isTrigger = true;
+    blade.SetSize({5.0f, 5.0f, 0.25f});
+    blade.SetTrigger(true);
     built.slicer = &knife.AddComponent<Slicer>();
 
     for (int b = 0; b < kBlocks; ++b) {
@@ -182,8 +185,8 @@ Level BuildHeavyLevel(World& world) {
                     piece.tag = "Sliceable";
                     piece.AddComponent<BoxCollider>();
                     Rigidbody& body = piece.AddComponent<Rigidbody>();
-                    body.mass = 0.2f;
-                    body.constraints = RigidbodyConstraints::FreezeAll;
+                    body.SetMass(0.2f);
+                    body.SetConstraints(RigidbodyConstraints::FreezeAll);
                     built.pieces.emplace_back(&body);
                     built.slicer->pieces.emplace(&piece, Slicer::Piece{piece.transform().position(), b});
                 }

@@ -211,22 +211,22 @@ TweenDescr TweenExt::setOnComplete(TweenDescr descr, LeanEvent _event) {
 
 TweenDescr TweenExt::MoveLocalByX(engine::GameObject* go, float offsetX, float time) {
     engine::Transform& t = TransformOf(go, "MoveLocalByX");
-    return engine::Tweens::MoveLocalX(&t, t.localPosition.x + offsetX, time);
+    return engine::Tweens::MoveLocalX(&t, t.localPosition().x + offsetX, time);
 }
 
 TweenDescr TweenExt::MoveLocalByY(engine::GameObject* go, float offsetY, float time) {
     engine::Transform& t = TransformOf(go, "MoveLocalByY");
-    return engine::Tweens::MoveLocalY(&t, t.localPosition.y + offsetY, time);
+    return engine::Tweens::MoveLocalY(&t, t.localPosition().y + offsetY, time);
 }
 
 TweenDescr TweenExt::MoveLocalByZ(engine::GameObject* go, float offsetZ, float time) {
     engine::Transform& t = TransformOf(go, "MoveLocalByZ");
-    return engine::Tweens::MoveLocalZ(&t, t.localPosition.z + offsetZ, time);
+    return engine::Tweens::MoveLocalZ(&t, t.localPosition().z + offsetZ, time);
 }
 
 TweenDescr TweenExt::MoveLocalBy(engine::GameObject* go, glm::vec3 offset, float time) {
     engine::Transform& t = TransformOf(go, "MoveLocalBy");
-    return engine::Tweens::MoveLocal(&t, t.localPosition + offset, time);
+    return engine::Tweens::MoveLocal(&t, t.localPosition() + offset, time);
 }
 
 TweenDescr TweenExt::MoveByX(engine::GameObject* go, float offsetX, float time) {

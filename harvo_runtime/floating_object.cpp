@@ -10,7 +10,7 @@ void FloatingObject::Start() {
 
 void FloatingObject::Move() {
     engine::Transform& tf = transform();
-    const glm::vec3 rest = tf.localPosition;
+    const glm::vec3 rest = tf.localPosition();
     TweenExt::setTweenId(engine::Tweens::MoveLocal(&tf, rest + offset, duration)
                              .setFrom(rest)
                              .setEase(engine::Ease::InOutSine)

@@ -109,21 +109,21 @@ float GameUtil::Clamp(glm::vec2 range, float input) {
 // ---- Transforms and tweens ----
 
 TransformData GameUtil::Copy(const engine::Transform& tf) {
-    return {tf.position(), tf.rotation(), tf.localPosition, tf.localRotation, tf.localScale};
+    return {tf.position(), tf.rotation(), tf.localPosition(), tf.localRotation(), tf.localScale()};
 }
 
 void GameUtil::RestoreLocal(engine::Transform& tf, const TransformData& data) {
-    tf.localPosition = data.localPosition;
-    tf.localRotation = data.localRotation;
-    tf.localScale = data.localScale;
+    tf.SetLocalPosition(data.localPosition);
+    tf.SetLocalRotation(data.localRotation);
+    tf.SetLocalScale(data.localScale);
 }
 
 void GameUtil::SetAsChild(engine::GameObject& go, engine::Transform& parent) {
     engine::Transform& tf = go.transform();
     tf.SetParent(&parent);
-    tf.localPosition = glm::vec3(0.0f);
+    tf.SetLocalPosition(glm::vec3(0.0f));
     tf.SetLocalEulerAngles(glm::vec3(0.0f));
-    tf.localScale = glm::vec3(1.0f);
+    tf.SetLocalScale(glm::vec3(1.0f));
 }
 
 void GameUtil::DestroyAllChildren(engine::Transform& parent) {
@@ -138,7 +138,7 @@ void GameUtil::LerpPosition(engine::Transform& tf, glm::vec3 targetPos, float le
 
 void GameUtil::LerpScale(engine::Transform& tf, glm::vec3 targetScale, float lerpSpeed) {
     const float k = Clamp01(engine::Time::deltaTime() * lerpSpeed);
-    tf.localScale += (targetScale - tf.localScale) * k;
+    tf.SetLocalScale(tf.localScale() + (targetScale - tf.localScale()) * k);
 }
 
 void GameUtil::LerpRotation(engine::Transform& tf, glm::quat rotation, float lerpSpeed) {
@@ -178,7 +178,7 @@ engine::TweenDescr GameUtil::AutoSpinZ(engine::Transform& tf, float amount) {
 // ---- Rigid bodies and physics ----
 
 void GameUtil::UnFreeze(engine::Rigidbody& rb, std::optional<RigidbodyData> data) {
-    rb.constraints = data ? data->constraints : engine::RigidbodyConstraints::None;
+    rb.SetConstraints(data ? data->constraints : engine::RigidbodyConstraints::None);
 }
 
 void GameUtil::UpdatePhysicsTimeScale() {

@@ -148,8 +148,8 @@ class GameUtil {
     static engine::TweenDescr AutoSpinZ(engine::Transform& tf, float amount);
 
     // ---- Rigid bodies and physics ----
-    static RigidbodyData SaveData(const engine::Rigidbody& rb) { return {rb.constraints}; }
-    static void Freeze(engine::Rigidbody& rb) { rb.constraints = engine::RigidbodyConstraints::FreezeAll; }
+    static RigidbodyData SaveData(const engine::Rigidbody& rb) { return {rb.constraints()}; }
+    static void Freeze(engine::Rigidbody& rb) { rb.SetConstraints(engine::RigidbodyConstraints::FreezeAll); }
     /// The saved constraints, or none at all when nothing was saved.
     static void UnFreeze(engine::Rigidbody& rb, std::optional<RigidbodyData> data = std::nullopt);
     /// Fixed physics step = time scale x 0.02 s.

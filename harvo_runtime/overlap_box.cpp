@@ -10,7 +10,7 @@
 void OverlapBox::Start() {
     hitResult.assign(static_cast<size_t>(std::max(resultMax, 0)), nullptr);
     // The collider's own size: its centre offset and the object's scale are not applied.
-    if (const auto* box = gameObject().GetComponent<engine::BoxCollider>()) halfExtents = box->size * 0.5f;
+    if (const auto* box = gameObject().GetComponent<engine::BoxCollider>()) halfExtents = box->size() * 0.5f;
 }
 
 bool OverlapBox::Overlap() {

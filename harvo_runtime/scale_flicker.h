@@ -17,6 +17,6 @@ class ScaleFlicker : public Flicker {
     /// The off scale, kept by StoreState.
     glm::vec3 orgScale{0.0f};
 
-    void StoreState() override { orgScale = mainRenderer->localScale; }
-    void UpdateState() override { mainRenderer->localScale = stateOn ? orgScale * targetScale : orgScale; }
+    void StoreState() override { orgScale = mainRenderer->localScale(); }
+    void UpdateState() override { mainRenderer->SetLocalScale(stateOn ? orgScale * targetScale : orgScale); }
 };

@@ -110,7 +110,7 @@ glm::vec3 ScaleUtil::StretchBy2D(glm::vec3 scale, float multiFactor, Axis axis) 
 
 #define SUDSY_SCALE_APPLY(Name)                               \
     void ScaleUtil::Name(engine::Transform& tf, float arg) {  \
-        tf.localScale = Name(tf.localScale, arg);             \
+        tf.SetLocalScale(Name(tf.localScale(), arg));         \
     }                                                         \
     void ScaleUtil::Name(engine::GameObject& go, float arg) { \
         Name(go.transform(), arg);                            \
@@ -146,7 +146,7 @@ engine::TweenDescr ScaleUtil::LeanStretchTo(engine::GameObject& target, float _t
 }
 
 engine::TweenDescr ScaleUtil::LeanStretchTo(engine::Transform& target, float _toScale, Axis _axis) {
-    const glm::vec3 now = target.localScale;
+    const glm::vec3 now = target.localScale();
     const glm::vec3 to = Is2D(_axis) ? StretchTo2D(now, _toScale, _axis) : StretchTo3D(now, _toScale, _axis);
     return engine::Tweens::Scale(&target, to, kStretchSeconds);
 }

@@ -9,15 +9,15 @@ constexpr float kRecoverSeconds = 0.1f;
 
 void StretchTween::BindTo(engine::GameObject& _go) {
     go = engine::Ref<engine::GameObject>(&_go);
-    orgScale = _go.transform().localScale;
+    orgScale = _go.transform().localScale();
 }
 
 glm::vec3 StretchTween::localScale() const {
-    return go->transform().localScale;
+    return go->transform().localScale();
 }
 
 void StretchTween::Reset() {
-    go->transform().localScale = orgScale;
+    go->transform().SetLocalScale(orgScale);
 }
 
 engine::TweenDescr StretchTween::Recover() {

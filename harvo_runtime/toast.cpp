@@ -25,8 +25,8 @@ void Toast::Awake() {
 }
 
 void Toast::Start() {
-    visiblePos = panel->transform().localPosition;
-    panel->transform().localPosition = invisiblePos();
+    visiblePos = panel->transform().localPosition();
+    panel->transform().SetLocalPosition(invisiblePos());
     panel->gameObject().SetActive(true);
     moveOffset = panel->size().y;
     strWritePointer = -1;
@@ -81,7 +81,7 @@ void Toast::MoveIn() {
     // A slide-out still running would fight the slide-in over the panel's position.
     hideTween.Cancel();
     engine::Transform& strip = panel->transform();
-    strip.localPosition = invisiblePos();
+    strip.SetLocalPosition(invisiblePos());
     TweenExt::setTweenId(
         engine::Tweens::MoveLocal(&strip, visiblePos, kShowSeconds).setEase(engine::Ease::OutElastic),
         showTween);
@@ -95,7 +95,7 @@ void Toast::MoveOut() {
     strReadPointer = -1;
     showTween.Cancel();
     engine::Transform& strip = panel->transform();
-    strip.localPosition = visiblePos;
+    strip.SetLocalPosition(visiblePos);
     TweenExt::setTweenId(
         engine::Tweens::MoveLocal(&strip, invisiblePos(), kHideSeconds).setEase(engine::Ease::InBack),
         hideTween);

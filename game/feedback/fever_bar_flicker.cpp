@@ -3,16 +3,16 @@
 #include "platform/scene/transform.h"
 
 void FeverBarFlicker::StoreState() {
-    orgScale = transform().localScale;
+    orgScale = transform().localScale();
     orgColor = mPImage->color;
 }
 
 void FeverBarFlicker::UpdateState() {
     if (stateOn) {
         mPImage->color = color;
-        transform().localScale = orgScale * scaleBy;
+        transform().SetLocalScale(orgScale * scaleBy);
     } else {
         mPImage->color = orgColor;
-        transform().localScale = orgScale;
+        transform().SetLocalScale(orgScale);
     }
 }

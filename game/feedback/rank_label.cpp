@@ -14,7 +14,7 @@ constexpr float kRiseBy = 2.0f;
 }  // namespace
 
 void RankLabel::Start() {
-    startPos = textMesh->transform().localPosition;
+    startPos = textMesh->transform().localPosition();
 }
 
 void RankLabel::Show() {
@@ -23,7 +23,7 @@ void RankLabel::Show() {
     TweenExt::setTweenId(
         TweenExtText::TweenAlpha(&text, 1.0f).setTime(kFadeSeconds).setEase(engine::Ease::Linear),
         alphaTween);
-    text.transform().localPosition = startPos;
+    text.transform().SetLocalPosition(startPos);
     TweenExt::setTweenId(
         TweenExt::MoveLocalByY(&text.gameObject(), kRiseBy, kRiseSeconds).setEase(engine::Ease::OutCubic),
         moveYTween);

@@ -58,7 +58,7 @@ void CardUI::ShowStars() {
 
 void CardUI::MoveToEnd() {
     engine::Transform& tf = transform();
-    tf.localPosition = glm::vec3(0.0f, -2.0f * static_cast<float>(engine::Screen::height()), 0.0f);
+    tf.SetLocalPosition(glm::vec3(0.0f, -2.0f * static_cast<float>(engine::Screen::height()), 0.0f));
     engine::Tweens::MoveLocal(&tf, endPos, kRiseSeconds).setEase(engine::Ease::OutSine);
     if (engine::TweenDescr snap = scaleTween.LeanToX(kThinX)) snap.setTime(kSnapSeconds);
     if (engine::TweenDescr spring = scaleTween.LeanToX(1.0f))

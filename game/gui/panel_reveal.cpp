@@ -14,7 +14,7 @@ void PanelReveal::OnEnable() {
     // The panel's own look is measured once, while nothing of the reveal has touched it.
     if (!measured) {
         measured = true;
-        size = transform().localScale;
+        size = transform().localScale();
         if (fade)
             for (engine::Graphic* graphic : gameObject().GetComponentsInChildren<engine::Graphic>(true))
                 graphics.push_back({graphic, graphic->color.a});
@@ -30,7 +30,7 @@ void PanelReveal::OnEnable() {
 }
 
 void PanelReveal::Apply(float t) {
-    transform().localScale = size * (fromScale + (1.0f - fromScale) * t);
+    transform().SetLocalScale(size * (fromScale + (1.0f - fromScale) * t));
     const float fraction = std::clamp(t, 0.0f, 1.0f);
     for (const Faded& faded : graphics)
         if (faded.graphic) faded.graphic->color.a = faded.alpha * fraction;

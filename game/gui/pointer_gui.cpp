@@ -19,7 +19,7 @@ glm::vec3 PointerPosition() {
 }  // namespace
 
 void PointerGUI::Start() {
-    fingerFaceLocalPos = fingerFace->transform().localPosition;
+    fingerFaceLocalPos = fingerFace->transform().localPosition();
 }
 
 void PointerGUI::Update() {
@@ -35,10 +35,11 @@ void PointerGUI::Press() {
     transform().SetPosition(PointerPosition());
     RingBurst();
     Show();
-    TweenExt::setTweenId(engine::Tweens::MoveLocal(&fingerFace->transform(),
-                                                   fingerShadow->transform().localPosition, clickDownDuration)
-                             .setEase(Ease::OutCubic),
-                         clickTween)
+    TweenExt::setTweenId(
+        engine::Tweens::MoveLocal(&fingerFace->transform(), fingerShadow->transform().localPosition(),
+                                  clickDownDuration)
+            .setEase(Ease::OutCubic),
+        clickTween)
         .ApplyNow();
 }
 

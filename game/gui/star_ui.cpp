@@ -11,7 +11,7 @@ constexpr float kPopSeconds = 0.4f;
 }
 
 void StarUI::Hide() {
-    starCore->localScale = glm::vec3(0.0f);
+    starCore->SetLocalScale(glm::vec3(0.0f));
 }
 
 void StarUI::DelayShow() {

@@ -14,12 +14,12 @@ constexpr float kRecoilDistance = 1.0f;
 
 void SlicerAnimation::Start() {
     const glm::vec3 raised(0.0f, liftHeight, 0.0f);
-    transform().localPosition = raised;
+    transform().SetLocalPosition(raised);
     SetLookAt(raised);
 }
 
 void SlicerAnimation::SetLookAt(glm::vec3 pos) {
-    lookTarget->localPosition = glm::vec3(pos.x, pos.y, lookTarget->localPosition.z);
+    lookTarget->SetLocalPosition(glm::vec3(pos.x, pos.y, lookTarget->localPosition().z));
     transform().LookAt(lookTarget->position(), kWorldUp);
 }
 

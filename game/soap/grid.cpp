@@ -38,12 +38,12 @@ void Grid::UpdateGridLayout() {
                                       forward * gap.y * static_cast<float>(count.y - 1));
     for (int i = 0; i < count.x; ++i) {
         engine::Transform* line = GetLineTF(i);
-        line->localPosition = origin + right * gap.x * static_cast<float>(i);
+        line->SetLocalPosition(origin + right * gap.x * static_cast<float>(i));
         line->SetLocalEulerAngles(vertical);
     }
     for (int j = 0; j < count.y; ++j) {
         engine::Transform* line = GetLineTF(count.x + j);
-        line->localPosition = origin + forward * gap.y * static_cast<float>(j);
+        line->SetLocalPosition(origin + forward * gap.y * static_cast<float>(j));
         line->SetLocalEulerAngles(horizon);
     }
 }

@@ -16,7 +16,7 @@
 
 void SoapPiece::Awake() {
     const engine::BoxCollider* box = gameObject().GetComponent<engine::BoxCollider>();
-    center = box ? transform().TransformPoint(box->center) : transform().position();
+    center = box ? transform().TransformPoint(box->center()) : transform().position();
     // Does nothing once set, so that only the first piece of a run changes the collision rules (before
     // anything is built, as pieces wake while their level loads).
     engine::Physics::IgnoreLayerCollision(kLooseLayer, kLooseLayer);
@@ -29,7 +29,7 @@ void SoapPiece::ApplyForce(glm::vec3 force) {
         throw engine::NullReferenceError("SoapPiece on '" + gameObject().name +
                                          "' has no Rigidbody to push; give every piece one");
     GameUtil::UnFreeze(*body);
-    gameObject().layer = kLooseLayer;
+    gameObject().SetLayer(kLooseLayer);
     body->AddForce(force, engine::ForceMode::Impulse);
 }
 

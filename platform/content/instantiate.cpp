@@ -36,12 +36,12 @@ class Cloner {
         to.SetActive(false);
         objects.push_back({&from, Ref<GameObject>(&to)});
         to.tag = from.tag;
-        to.layer = from.layer;
+        to.SetLayer(from.layer());
         to.isStatic = from.isStatic;
         const Transform& source = from.transform();
-        to.transform().localPosition = source.localPosition;
-        to.transform().localRotation = source.localRotation;
-        to.transform().localScale = source.localScale;
+        to.transform().SetLocalPosition(source.localPosition());
+        to.transform().SetLocalRotation(source.localRotation());
+        to.transform().SetLocalScale(source.localScale());
         if (parent) to.transform().SetParent(parent, false);
         copies.Map(from, to);
         copies.Map(from.transform(), to.transform());
@@ -93,9 +93,9 @@ void Place(GameObject& copy, const GameObject& original, Transform* parent, bool
     Transform& t = copy.transform();
     if (parent == nullptr || worldPositionStays) {
         const Transform& source = original.transform();
-        t.localPosition = source.position();
-        t.localRotation = source.rotation();
-        t.localScale = source.lossyScale();
+        t.SetLocalPosition(source.position());
+        t.SetLocalRotation(source.rotation());
+        t.SetLocalScale(source.lossyScale());
     }
     if (parent) t.SetParent(parent, worldPositionStays);
 }

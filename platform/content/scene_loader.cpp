@@ -284,7 +284,7 @@ class Builder {
             } else if (key == "layer") {
                 if (!item.is_number_integer() || item.get<int64_t>() < 0 || item.get<int64_t>() > 31)
                     context.Expected("a layer, an integer from 0 to 31", item);
-                object.layer = item.get<int>();
+                object.SetLayer(item.get<int>());
             } else if (key == "active") {
                 FieldCodec<bool>::Read(item, entries[index].active, context);
             } else if (key == "static") {
@@ -302,9 +302,13 @@ class Builder {
         for (const auto& [key, item] : value.items()) {
             PointerStep step(context, key);
             if (key == "position") {
-                FieldCodec<glm::vec3>::Read(item, transform.localPosition, context);
+                glm::vec3 position = transform.localPosition();
+                FieldCodec<glm::vec3>::Read(item, position, context);
+                transform.SetLocalPosition(position);
             } else if (key == "scale") {
-                FieldCodec<glm::vec3>::Read(item, transform.localScale, context);
+                glm::vec3 scale = transform.localScale();
+                FieldCodec<glm::vec3>::Read(item, scale, context);
+                transform.SetLocalScale(scale);
             } else {
                 glm::vec3 euler;
                 detail::ReadFloats(item, context, &euler[0], 3,

@@ -26,8 +26,8 @@ void Fit(GameObject& part, std::shared_ptr<Mesh> mesh, const std::vector<int>& s
     const Bounds box = mesh->bounds();
     if (auto* filter = part.GetComponent<MeshFilter>()) filter->sharedMesh = std::move(mesh);
     if (auto* collider = part.GetComponent<BoxCollider>()) {
-        collider->center = box.center;
-        collider->size = box.size();
+        collider->SetCenter(box.center);
+        collider->SetSize(box.size());
     }
     if (auto* sliceable = part.GetComponent<Sliceable>()) sliceable->slicedBy = slicedBy;
 }
@@ -61,8 +61,8 @@ SliceResult Sliceable::Cut(const Plane& worldPlane, int sliceId) {
     Fit(negative, std::move(cut->negative), slicedBy);
     if (parent == nullptr) {
         // A root copy takes the world pose, which includes the scale only as far as it can.
-        positive.transform().localScale = transform().localScale;
-        negative.transform().localScale = transform().localScale;
+        positive.transform().SetLocalScale(transform().localScale());
+        negative.transform().SetLocalScale(transform().localScale());
     }
     isReplaced = true;
     Destroy(gameObject());

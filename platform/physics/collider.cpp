@@ -11,7 +11,17 @@
 
 namespace engine {
 
-Collider::Collider() : binding(std::make_unique<ColliderBinding>()) {}
+Collider::Collider() : binding(std::make_unique<ColliderBinding>(*this)) {}
+
+void Collider::SetTrigger(bool on) {
+    if (on == trigger) return;
+    trigger = on;
+    PhysicsWorld::Mark(*this);
+}
+
+void Collider::ShapeChanged() {
+    PhysicsWorld::Mark(*this);
+}
 
 Collider::~Collider() {
     // Destroyed without OnDisable (the world's last teardown): leave the simulation anyway.

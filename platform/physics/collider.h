@@ -9,7 +9,9 @@
 //     has one) it is part of that body and moves with it;
 //   - without one it is static: it stays where its transform puts it, and when code moves the
 //     transform, the simulation follows before the next step (or query).
-// The object's world scale scales the shape and the centre offset.
+// The object's world scale scales the shape and the centre offset. Changes to the shape, the trigger
+// flag, the transforms above or the object's layer mark the collider; a step (or query) looks at
+// marked colliders only.
 //
 // Trigger colliders (`isTrigger`) push nothing and are pushed by nothing, follow their own
 // transform (also on a rigid body), and report contacts. Once per physics step, after the
@@ -55,7 +57,8 @@ class Collider : public Behaviour {
     ~Collider() override;
 
     /// Reports contacts instead of colliding.
-    bool isTrigger = false;
+    bool isTrigger() const { return trigger; }
+    void SetTrigger(bool on);
 
     /// The Rigidbody this collider belongs to: the first enabled one on its object or, failing
     /// that, on the nearest ancestor; nullptr for a static collider.
@@ -67,25 +70,16 @@ class Collider : public Behaviour {
 
   protected:
     Collider();
+    /// For the shapes' setters: the shape changed, the next step (or query) rebuilds it.
+    void ShapeChanged();
 
   private:
     friend class PhysicsWorld;
 
-    // What the physics sync found its build to match, kept beside the fields it compares so that a
-    // sync of a collider that did not change reads this object and its transform only.
-    struct SyncCheck {
-        bool valid = false;
-        bool trigger = false;
-        int layer = 0;
-        uint32_t rules = 0;
-        uint64_t version = 0;  // of the transform
-        ColliderShape shape;
-    };
-
     void OnEnable() final;
     void OnDisable() final;
 
-    SyncCheck syncCheck;
+    bool trigger = false;
     std::unique_ptr<ColliderBinding> binding;
 };
 

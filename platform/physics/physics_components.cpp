@@ -21,21 +21,22 @@ void RegisterPhysicsComponents() {
                                                            {"FreezePosition", C::FreezePosition},
                                                            {"FreezeRotation", C::FreezeRotation},
                                                            {"FreezeAll", C::FreezeAll}});
+    // The settings mark their collider or body when set: properties, not plain fields.
     ComponentRegistry::Register<Rigidbody>("Rigidbody")
-        .Field("mass", &Rigidbody::mass)
+        .Property("mass", &Rigidbody::mass, &Rigidbody::SetMass)
         .Field("drag", &Rigidbody::drag)
         .Field("angularDrag", &Rigidbody::angularDrag)
-        .Field("useGravity", &Rigidbody::useGravity)
-        .Field("isKinematic", &Rigidbody::isKinematic)
-        .Field("constraints", &Rigidbody::constraints);
+        .Property("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity)
+        .Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetKinematic)
+        .Property("constraints", &Rigidbody::constraints, &Rigidbody::SetConstraints);
     ComponentRegistry::Register<BoxCollider>("BoxCollider")
-        .Field("isTrigger", &BoxCollider::isTrigger)
-        .Field("size", &BoxCollider::size)
-        .Field("center", &BoxCollider::center);
+        .Property("isTrigger", &BoxCollider::isTrigger, &BoxCollider::SetTrigger)
+        .Property("size", &BoxCollider::size, &BoxCollider::SetSize)
+        .Property("center", &BoxCollider::center, &BoxCollider::SetCenter);
     ComponentRegistry::Register<SphereCollider>("SphereCollider")
-        .Field("isTrigger", &SphereCollider::isTrigger)
-        .Field("radius", &SphereCollider::radius)
-        .Field("center", &SphereCollider::center);
+        .Property("isTrigger", &SphereCollider::isTrigger, &SphereCollider::SetTrigger)
+        .Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius)
+        .Property("center", &SphereCollider::center, &SphereCollider::SetCenter);
 }
 
 }  // namespace engine

@@ -34,8 +34,8 @@ Pose OffsetInBody(const Collider& collider, const ColliderShape& shape, const Ri
     glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
     const Transform* bodyTransform = &body.transform();
     for (const Transform* t = &collider.transform(); t != nullptr && t != bodyTransform; t = t->parent()) {
-        position = t->localPosition + t->localRotation * (t->localScale * position);
-        rotation = t->localRotation * rotation;
+        position = t->localPosition() + t->localRotation() * (t->localScale() * position);
+        rotation = t->localRotation() * rotation;
     }
     return {position * bodyTransform->lossyScale(), rotation};
 }
@@ -105,7 +105,8 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
             shape = static_cast<const btCompoundShape*>(shape)->getChildShape(
                 result.m_localShapeInfo->m_triangleIndex);
         Collider* collider = ColliderOf(shape);
-        if (collider == nullptr || !mask.Contains(collider->gameObject().layer)) return m_closestHitFraction;
+        if (collider == nullptr || !mask.Contains(collider->gameObject().layer()))
+            return m_closestHitFraction;
 
         btVector3 normal = result.m_hitNormalLocal;
         if (!normalInWorldSpace) normal = result.m_collisionObject->getWorldTransform().getBasis() * normal;
@@ -188,8 +189,8 @@ void VisitAll(const std::vector<T*>& items, Visit&& visit) {
 
 // What a body's settings make it for Bullet.
 BodyKind KindOf(const Rigidbody& body) {
-    if (body.isKinematic) return BodyKind::Kinematic;
-    return HasAll(body.constraints, RigidbodyConstraints::FreezeAll) ? BodyKind::Parked : BodyKind::Dynamic;
+    if (body.isKinematic()) return BodyKind::Kinematic;
+    return HasAll(body.constraints(), RigidbodyConstraints::FreezeAll) ? BodyKind::Parked : BodyKind::Dynamic;
 }
 
 int Depth(const Transform& t) {
@@ -292,22 +293,72 @@ bool PhysicsWorld::ContactFilter::needBroadphaseCollision(btBroadphaseProxy* p0,
     return !Physics::GetIgnoreLayerCollision(a->getUserIndex(), b->getUserIndex());
 }
 
-// ---- Registration ----
+// ---- Registration and marks ----
+
+int32_t& PhysicsWorld::OnSlot(Collider& c) {
+    return c.binding->onSlot;
+}
+int32_t& PhysicsWorld::MarkedSlot(Collider& c) {
+    return c.binding->markedSlot;
+}
+int32_t& PhysicsWorld::OnSlot(Rigidbody& b) {
+    return b.binding->onSlot;
+}
+int32_t& PhysicsWorld::MarkedSlot(Rigidbody& b) {
+    return b.binding->markedSlot;
+}
+int32_t& PhysicsWorld::MovingSlot(Rigidbody& b) {
+    return b.binding->movingSlot;
+}
+int32_t& PhysicsWorld::PendingSlot(Rigidbody& b) {
+    return b.binding->pendingSlot;
+}
+int32_t& PhysicsWorld::TickingSlot(Rigidbody& b) {
+    return b.binding->tickingSlot;
+}
+
+void ColliderBinding::OnTransformChanged() {
+    PhysicsWorld::Mark(*owner);
+}
+
+void RigidbodyBinding::OnTransformChanged() {
+    PhysicsWorld::Mark(*owner);
+}
+
+void PhysicsWorld::Mark(Collider& collider) {
+    if (PhysicsWorld* world = collider.binding->world.get()) world->marked.Include(collider);
+}
+
+void PhysicsWorld::Mark(Rigidbody& body) {
+    if (PhysicsWorld* world = body.binding->world.get()) world->markedBodies.Include(body);
+}
+
+void PhysicsWorld::MarkAll() {
+    for (Collider* c : colliders)
+        marked.Include(*c);
+    for (Rigidbody* b : bodies)
+        markedBodies.Include(*b);
+}
 
 void PhysicsWorld::Register(Collider& collider) {
-    colliders.push_back(&collider);
-    collider.binding->order = ++collidersSwitchedOn;
+    ColliderBinding& c = *collider.binding;
+    colliders.Add(collider);
+    c.order = ++collidersSwitchedOn;
+    collider.transform().AddListener(c);
+    marked.Add(collider);
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
     Detach(collider);
-    std::erase(colliders, &collider);
+    collider.transform().RemoveListener(*collider.binding);
+    colliders.Remove(collider);
+    marked.Remove(collider);
     const uint64_t id = Key(collider, collider).a;
     std::erase_if(touching, [id](const PairKey& k) { return k.a == id || k.b == id; });
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {
-    bodies.push_back(&body);
+    bodies.Add(body);
     // Colliders on its object and below may belong to it now: the next sync looks at them again.
     RecheckColliders(body.gameObject());
     RigidbodyBinding& b = *body.binding;
@@ -317,6 +368,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     b.placedVersion = 0;
     b.writePending = false;
     b.order = ++bodiesSwitchedOn;
+    body.transform().AddListener(b);
     SetState(body, BodyState::Waiting);
     if (b.movePosition || b.moveRotation) ListPending(body);  // moved while it was off
 }
@@ -331,14 +383,15 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     b.movePosition.reset();
     b.moveRotation.reset();
     b.writePending = false;
-    if (b.listedPending) std::erase(pending, &body);
-    b.listedPending = false;
-    std::erase(bodies, &body);
+    pending.Remove(body);
+    markedBodies.Remove(body);
+    body.transform().RemoveListener(b);
+    bodies.Remove(body);
 }
 
 void PhysicsWorld::RecheckColliders(const GameObject& g) {
     for (Collider* c : g.GetComponents<Collider>())
-        c->syncCheck.valid = false;
+        Mark(*c);
     const Transform& t = g.transform();
     for (int i = 0; i < t.childCount(); ++i)
         if (const GameObject* child = t.GetChild(i)->gameObject()) RecheckColliders(*child);
@@ -355,44 +408,23 @@ void PhysicsWorld::Detach(Collider& collider) {
         ++shapesVersion;
         std::erase(b.colliders, &collider);
         b.shapeDirty = true;
+        Mark(body);
     }
     if (c.inWorld) {
         WakeNeighbours(*bullet, *c.object);
         bullet->removeCollisionObject(c.object.get());
         c.inWorld = false;
-        std::erase(loose, &collider);
+        if (c.built->trigger) std::erase(triggers, &collider);
     }
     Unbuild(collider);
 }
 
 void PhysicsWorld::Unbuild(Collider& collider) {
     collider.binding->built.reset();
-    collider.syncCheck.valid = false;
+    Mark(collider);  // built again at the next sync, alone or in a body
 }
 
 // ---- Sync ----
-
-void PhysicsWorld::Sync() {
-    pass = Transform::BeginVersionPass();  // nothing below moves a transform
-    // Nearly every collider and body is as it was: the loops test that in line and call out only
-    // for the ones that changed.
-    const uint32_t rules = CollisionRulesVersion();
-    VisitAll(colliders, [this, rules](Collider& c) {
-        const uint64_t version = c.gameObject().transform().worldVersion(pass);
-        if (!AsChecked(c, version, rules)) SyncCollider(c, version, rules);
-    });
-    for (Collider* c : loose)
-        PlaceCollider(*c);
-    const Rules settings = Rules::Now();
-    VisitAll(bodies, [this, &settings](Rigidbody& body) {
-        const RigidbodyBinding& b = *body.binding;
-        if (!AsApplied(body, settings) || b.shapeDirty || !b.InWorld()) SyncBody(body, settings);
-        // At once, while the body is at hand: placing one body touches no other.
-        if (b.movePosition || b.moveRotation ||
-            b.placedVersion != body.gameObject().transform().worldVersion(pass))
-            PlaceBody(body);
-    });
-}
 
 namespace {
 // Bit for bit: the same bits give the same results (0 and -0 differ here, which only costs a look).
@@ -410,25 +442,41 @@ static_assert(sizeof(ColliderShape) == sizeof(ColliderShape::Kind) + 7 * sizeof(
               "no padding to compare");
 }  // namespace
 
-bool PhysicsWorld::AsChecked(const Collider& collider, uint64_t version, uint32_t rules) const {
-    // What the build depends on beyond the fields compared here (the scale, the attached body, the
-    // offset in it) comes from the hierarchy, which is as it was when the version is; a body switched
-    // on above it clears the check (a body switched off unbuilds its colliders). The shape is compared
-    // bit for bit (a NaN in it never passes: see SyncCollider).
-    const Collider::SyncCheck& check = collider.syncCheck;
-    return check.valid && check.version == version && check.trigger == collider.isTrigger &&
-           check.layer == collider.gameObject().layer && check.rules == rules &&
-           SameBits(check.shape, collider.LocalShape());
+void PhysicsWorld::Sync() {
+    Transform::DeliverChanges();  // what moved marks its colliders and bodies
+    const Rules settings = Rules::Now();
+    if (settings.version != seen.version || !SameBits(settings.gravity, seen.gravity)) {
+        MarkAll();
+        seen = settings;
+    }
+    pass = Transform::BeginVersionPass();  // nothing below moves a transform
+    // In the order they were switched on, as a look at every one of them would go.
+    marked.Sort([](const Collider* x, const Collider* y) { return x->binding->order < y->binding->order; });
+    for (Collider* c : marked)
+        SyncCollider(*c, settings.version);
+    for (Collider* c : marked)
+        PlaceCollider(*c);
+    marked.Clear();
+    markedBodies.Sort(
+        [](const Rigidbody* x, const Rigidbody* y) { return x->binding->order < y->binding->order; });
+    for (size_t i = 0; i < markedBodies.size(); ++i) {
+        Rigidbody& body = *markedBodies[i];
+        const RigidbodyBinding& b = *body.binding;
+        if (!AsApplied(body, settings) || b.shapeDirty || !b.InWorld()) SyncBody(body, settings);
+        if (b.movePosition || b.moveRotation ||
+            b.placedVersion != body.gameObject().transform().worldVersion(pass))
+            PlaceBody(body);
+    }
+    markedBodies.Clear();
 }
 
-void PhysicsWorld::SyncCollider(Collider& collider, uint64_t version, uint32_t rules) {
-    Collider::SyncCheck& check = collider.syncCheck;
+void PhysicsWorld::SyncCollider(Collider& collider, uint32_t rules) {
     ColliderBinding& c = *collider.binding;
     ColliderBuild want;
     want.shape = collider.LocalShape();
     want.scale = glm::abs(collider.transform().lossyScale());
-    want.trigger = collider.isTrigger;
-    want.layer = collider.gameObject().layer;
+    want.trigger = collider.isTrigger();
+    want.layer = collider.gameObject().layer();
     want.rules = rules;
     if (!want.trigger) {
         Rigidbody* body = collider.attachedRigidbody();
@@ -437,17 +485,7 @@ void PhysicsWorld::SyncCollider(Collider& collider, uint64_t version, uint32_t r
             want.offset = OffsetInBody(collider, want.shape, *body);
         }
     }
-    const auto checked = [&] {
-        // A NaN never equals itself, so the build's comparison above fails for it every time: leave
-        // such a collider unchecked, so that it comes back here every time too.
-        const bool nan = std::isnan(want.shape.radius) || glm::any(glm::isnan(want.shape.center)) ||
-                         glm::any(glm::isnan(want.shape.size));
-        check = {!nan, want.trigger, want.layer, want.rules, version, want.shape};
-    };
-    if (c.built && *c.built == want) {
-        checked();
-        return;
-    }
+    if (c.built && *c.built == want) return;
 
     Detach(collider);
     c.shape = MakeShape(want.shape, want.scale);
@@ -457,6 +495,7 @@ void PhysicsWorld::SyncCollider(Collider& collider, uint64_t version, uint32_t r
         RigidbodyBinding& b = *want.body->binding;
         b.colliders.push_back(&collider);
         b.shapeDirty = true;
+        Mark(*want.body);
     } else {
         if (!c.object) c.object = std::make_unique<btCollisionObject>();
         c.object->setCollisionShape(c.shape.get());
@@ -467,7 +506,6 @@ void PhysicsWorld::SyncCollider(Collider& collider, uint64_t version, uint32_t r
         c.object->setCollisionFlags(flags);
     }
     c.built = want;
-    checked();
     if (want.body == nullptr) {
         c.placed.reset();
         PlaceCollider(collider);
@@ -477,11 +515,13 @@ void PhysicsWorld::SyncCollider(Collider& collider, uint64_t version, uint32_t r
         // and the trigger's own contact test must see sleeping and parked bodies.
         c.object->forceActivationState(want.trigger ? ACTIVE_TAG : ISLAND_SLEEPING);
         c.inWorld = true;
-        // Kept in the order of `colliders`: triggers test their contacts in that order.
-        const auto later =
-            std::upper_bound(loose.begin(), loose.end(), c.order,
-                             [](uint64_t order, const Collider* x) { return order < x->binding->order; });
-        loose.insert(later, &collider);
+        if (want.trigger) {
+            // Kept in the order they were switched on: triggers test their contacts in that order.
+            const auto later =
+                std::upper_bound(triggers.begin(), triggers.end(), c.order,
+                                 [](uint64_t order, const Collider* x) { return order < x->binding->order; });
+            triggers.insert(later, &collider);
+        }
     }
 }
 
@@ -585,25 +625,19 @@ void PhysicsWorld::SetState(Rigidbody& body, BodyState to) {
         WakeNeighbours(*bullet, *b.body);
         bullet->removeRigidBody(b.body.get());
     }
-    if (from == BodyState::Moving) {
-        // Swapped out: the list keeps no order.
-        *std::find(moving.begin(), moving.end(), &body) = moving.back();
-        moving.pop_back();
-    }
-    if (from == BodyState::Parked && b.ticking) {
-        *std::find(ticking.begin(), ticking.end(), &body) = ticking.back();
-        ticking.pop_back();
-        b.ticking = false;
-    }
+    if (from == BodyState::Moving) moving.Remove(body);
+    if (from == BodyState::Parked) ticking.Remove(body);
     b.state = to;
     // Into what the new one asks for.
     switch (to) {
         case BodyState::Off:
+            break;
         case BodyState::Waiting:
+            markedBodies.Include(body);  // the next sync builds and adds it
             break;
         case BodyState::Moving:
             bullet->addRigidBody(b.body.get(), -1, -1);
-            moving.push_back(&body);
+            moving.Add(body);
             Wake(body);
             break;
         case BodyState::Kinematic:
@@ -638,9 +672,9 @@ void PhysicsWorld::ApplySettings(Rigidbody& body) {
 
 bool PhysicsWorld::AsApplied(const Rigidbody& body, const Rules& now) {
     const RigidbodyBinding& b = *body.binding;
-    const glm::vec3 gravity = body.useGravity && !body.isKinematic ? now.gravity : glm::vec3(0.0f);
-    return b.kind == KindOf(body) && b.layer == body.gameObject().layer && b.rules == now.version &&
-           b.mass == std::max(body.mass, 1e-7f) && b.constraints == body.constraints && b.gravitySet &&
+    const glm::vec3 gravity = body.useGravity() && !body.isKinematic() ? now.gravity : glm::vec3(0.0f);
+    return b.kind == KindOf(body) && b.layer == body.gameObject().layer() && b.rules == now.version &&
+           b.mass == std::max(body.mass(), 1e-7f) && b.constraints == body.constraints() && b.gravitySet &&
            SameBits(b.gravity, gravity);
 }
 
@@ -648,11 +682,11 @@ void PhysicsWorld::ApplySettings(Rigidbody& body, const Rules& now) {
     if (AsApplied(body, now)) return;  // every sync asks every body; nearly always nothing changed
     RigidbodyBinding& b = *body.binding;
     btRigidBody& rb = *b.body;
-    const float mass = std::max(body.mass, 1e-7f);
-    const int layer = body.gameObject().layer;
+    const float mass = std::max(body.mass(), 1e-7f);
+    const int layer = body.gameObject().layer();
     const uint32_t rules = now.version;
     const BodyKind kind = KindOf(body);
-    const bool gravityOn = body.useGravity && !body.isKinematic;
+    const bool gravityOn = body.useGravity() && !body.isKinematic();
     const bool first = b.kind == BodyKind::Unset;
 
     const bool kindChanged = b.kind != kind;
@@ -690,10 +724,10 @@ void PhysicsWorld::ApplySettings(Rigidbody& body, const Rules& now) {
         b.mass = mass;
         UpdateMass(body);
     }
-    if (first || body.constraints != b.constraints) {
-        b.constraints = body.constraints;
+    if (first || body.constraints() != b.constraints) {
+        b.constraints = body.constraints();
         const auto free = [&](RigidbodyConstraints axis) {
-            return HasAll(body.constraints, axis) ? 0.0f : 1.0f;
+            return HasAll(body.constraints(), axis) ? 0.0f : 1.0f;
         };
         const btVector3 linear(free(RigidbodyConstraints::FreezePositionX),
                                free(RigidbodyConstraints::FreezePositionY),
@@ -723,10 +757,7 @@ void PhysicsWorld::Wake(Rigidbody& body) {
     }
     b.parkedState = ACTIVE_TAG;
     b.parkedTime = 0.0f;
-    if (b.state == BodyState::Parked && !b.ticking) {
-        b.ticking = true;
-        b.world->ticking.push_back(&body);
-    }
+    if (b.state == BodyState::Parked) b.world->ticking.Include(body);
 }
 
 void PhysicsWorld::NoteMove(Rigidbody& body) {
@@ -735,9 +766,9 @@ void PhysicsWorld::NoteMove(Rigidbody& body) {
 
 void PhysicsWorld::ListPending(Rigidbody& body) {
     RigidbodyBinding& b = *body.binding;
-    if (b.listedPending || !b.world) return;  // a body switched off is listed when it comes back on
-    b.listedPending = true;
-    b.world->pending.push_back(&body);
+    if (!b.world) return;  // a body switched off is listed when it comes back on
+    b.world->pending.Include(body);
+    b.world->markedBodies.Include(body);  // the next sync places it
 }
 
 void PhysicsWorld::UpdateMass(Rigidbody& body) {
@@ -778,7 +809,7 @@ void PhysicsWorld::Step(float dt) {
     TickParked(dt);
     WriteBack();
     pass = Transform::BeginVersionPass();  // the write-back moved transforms
-    for (Collider* c : loose)
+    for (Collider* c : triggers)
         PlaceCollider(*c);  // triggers on bodies follow them
     FindEnters();
     DeliverEnters();
@@ -798,24 +829,20 @@ void PhysicsWorld::TickParked(float dt) {
     // What Bullet does for a body alone in its island: it rests (a parked body never moves) until it
     // has rested longer than the deactivation time, wants to sleep, and sleeps in the step after that.
     const bool sleeps = !gDisableDeactivation && gDeactivationTime != 0.0f;
-    size_t kept = 0;
-    for (Rigidbody* body : ticking) {
-        RigidbodyBinding& b = *body->binding;
-        if (b.state == BodyState::Parked) {
-            if (b.parkedState == WANTS_DEACTIVATION) {
-                b.parkedState = ISLAND_SLEEPING;
-            } else if (b.parkedState == ACTIVE_TAG && sleeps) {
-                b.parkedTime += dt;
-                if (b.parkedTime > gDeactivationTime) b.parkedState = WANTS_DEACTIVATION;
-            }
-            if (b.parkedState != ISLAND_SLEEPING) {
-                ticking[kept++] = body;
-                continue;
-            }
+    for (size_t i = 0; i < ticking.size();) {
+        Rigidbody& body = *ticking[i];
+        RigidbodyBinding& b = *body.binding;
+        if (b.parkedState == WANTS_DEACTIVATION) {
+            b.parkedState = ISLAND_SLEEPING;
+        } else if (b.parkedState == ACTIVE_TAG && sleeps) {
+            b.parkedTime += dt;
+            if (b.parkedTime > gDeactivationTime) b.parkedState = WANTS_DEACTIVATION;
         }
-        b.ticking = false;
+        if (b.parkedState == ISLAND_SLEEPING)
+            ticking.Remove(body);  // the last one takes its place: look at this place again
+        else
+            ++i;
     }
-    ticking.resize(kept);
 }
 
 void PhysicsWorld::WriteBack() {
@@ -823,7 +850,7 @@ void PhysicsWorld::WriteBack() {
     // have anything to write; a body that ends the step asleep was not moved in it.
     writeOrder.clear();
     for (Rigidbody* body : moving)
-        if (!body->binding->listedPending && body->binding->body->isActive())
+        if (!pending.Contains(*body) && body->binding->body->isActive())
             writeOrder.push_back({Depth(body->transform()), body->binding->order, body});
     for (Rigidbody* body : pending)
         if (body->binding->InWorld())
@@ -859,15 +886,9 @@ void PhysicsWorld::WriteBack() {
             // A body that has not moved since its last write (one at rest) leaves its transform alone.
             const btTransform& now = b.body->getWorldTransform();
             if (b.lastWrite && *b.lastWrite == now) continue;
-            const uint64_t before = b.placedVersion;
             b.written = WritePose(t, Pose::Of(now), writePass);
             b.lastWrite = now;
             b.placedVersion = t.worldVersion(writePass);  // the pose just written is what the next sync finds
-            // A new pose changes nothing a collider on the body's own object is built from (its scale,
-            // its offset in the body, the body): one checked at the old pose stays checked.
-            for (Collider* c : b.colliders)
-                if (&c->transform() == &t && c->syncCheck.valid && c->syncCheck.version == before)
-                    c->syncCheck.version = b.placedVersion;
             b.movePosition.reset();
             b.moveRotation.reset();
             continue;
@@ -878,25 +899,24 @@ void PhysicsWorld::WriteBack() {
             b.written = Pose{t.position(), t.rotation()};
             // A kinematic body's move may not come back exactly from its transform: the next sync looks.
             b.placedVersion = 0;
+            markedBodies.Include(*body);
         }
     }
     // What is still waiting (a body out of the Bullet world, a move that had nothing to do) stays listed.
-    size_t kept = 0;
-    for (Rigidbody* body : pending) {
-        RigidbodyBinding& b = *body->binding;
+    for (size_t i = 0; i < pending.size();) {
+        Rigidbody& body = *pending[i];
+        const RigidbodyBinding& b = *body.binding;
         if (b.writePending || b.movePosition || b.moveRotation)
-            pending[kept++] = body;
+            ++i;
         else
-            b.listedPending = false;
+            pending.Remove(body);  // the last one takes its place: look at this place again
     }
-    pending.resize(kept);
 }
 
 Pose PhysicsWorld::WritePose(Transform& t, const Pose& pose, uint64_t versionPass) {
     const Transform* parent = t.parent();
     if (parent == nullptr) {
-        t.localPosition = pose.position;
-        t.localRotation = pose.rotation;
+        t.SetLocalPoseFromOwnListener(pose.position, pose.rotation);
         return pose;
     }
     // The pieces of a block share their parent: work its pose out once for all of them.
@@ -909,9 +929,10 @@ Pose PhysicsWorld::WritePose(Transform& t, const Pose& pose, uint64_t versionPas
         frame.rotation = parent->rotation();
     }
     // Transform's own SetPosition and SetRotation, then position() and rotation(), step by step.
-    t.localPosition = glm::vec3(frame.toLocal * glm::vec4(pose.position, 1.0f));
-    t.localRotation = glm::inverse(frame.rotation) * pose.rotation;
-    return {glm::vec3(frame.toWorld * glm::vec4(t.localPosition, 1.0f)), frame.rotation * t.localRotation};
+    t.SetLocalPoseFromOwnListener(glm::vec3(frame.toLocal * glm::vec4(pose.position, 1.0f)),
+                                  glm::inverse(frame.rotation) * pose.rotation);
+    return {glm::vec3(frame.toWorld * glm::vec4(t.localPosition(), 1.0f)),
+            frame.rotation * t.localRotation()};
 }
 
 void PhysicsWorld::Dynamics::saveKinematicState(btScalar timeStep) {
@@ -978,7 +999,7 @@ const Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) {
 
 bool PhysicsWorld::MayTouch(const Collider& a, const Rigidbody* bodyA, const Collider& b) {
     if (&a == &b) return false;
-    if (Physics::GetIgnoreLayerCollision(a.gameObject().layer, b.gameObject().layer)) return false;
+    if (Physics::GetIgnoreLayerCollision(a.gameObject().layer(), b.gameObject().layer())) return false;
     const Rigidbody* bodyB = BodyOf(b);
     if (bodyA == nullptr && bodyB == nullptr) return false;  // one of them must be a body
     return bodyA != bodyB;                                   // parts of one body never touch
@@ -987,9 +1008,8 @@ bool PhysicsWorld::MayTouch(const Collider& a, const Rigidbody* bodyA, const Col
 void PhysicsWorld::FindEnters() {
     touchingNow.clear();
     enters.clear();
-    for (Collider* trigger : loose) {  // every trigger stands alone
+    for (Collider* trigger : triggers) {
         ColliderBinding& c = *trigger->binding;
-        if (!c.built->trigger) continue;
         const Rigidbody* body = trigger->attachedRigidbody();
         for (Collider* other : Touching(c)) {
             if (!MayTouch(*trigger, body, *other)) continue;
@@ -1054,7 +1074,7 @@ int PhysicsWorld::Overlap(btCollisionObject& probe, std::span<Collider*> results
     int count = 0;
     for (Collider* c : found) {
         if (count == static_cast<int>(results.size())) break;
-        if (mask.Contains(c->gameObject().layer)) results[count++] = c;
+        if (mask.Contains(c->gameObject().layer())) results[count++] = c;
     }
     return count;
 }

@@ -3,19 +3,26 @@
 //
 // One exists while a World has colliders or bodies switched on: the first one creates it and
 // registers its step with World::SetPhysicsStep; it ends with the World. Each physics step:
-//   1. Sync: colliders and bodies switched on or changed since the last step are (re)built, and what
-//      is moved by its transform (static colliders, triggers, kinematic bodies, dynamic bodies that
-//      code moved) is put where its transform says;
+//   1. Sync: colliders and bodies marked since the last step (below) are (re)built, and what is moved
+//      by its transform (static colliders, triggers, kinematic bodies, dynamic bodies that code
+//      moved) is put where its transform says;
 //   2. drag, then one Bullet step of the fixed delta;
-//   3. dynamic bodies write their pose to their transforms, parents first;
+//   3. dynamic bodies that Bullet moved write their pose to their transforms, parents first;
 //   4. trigger contacts (see Collider): pairs touching now that were not touching after the previous
 //      step enter; both objects get OnTriggerEnter with the other's collider.
 //
+// Marks: nothing looks at every collider and body each step. A collider or body is "marked" (listed
+// for the next sync) when it is switched on, when one of its settings is set to a new value, when its
+// transform, an ancestor's or its object's layer changes (each listens to its transform: see
+// TransformListener), when a body above it comes or goes, and when the layer rules or gravity change.
+// The sync looks at the marked ones only, in the order they were switched on, exactly as if it looked
+// at all of them. The write-back tells a moved body's own transform listeners nothing (it put the body
+// there); the triggers, few and tested every step anyway, are placed after it.
+//
 // Bullet layout: a collider without a rigid body, and every trigger, is a collision object of its
-// own; the other colliders are children of their body's compound shape (a compound even for a body
-// of one shape: Bullet's contact tests pick their algorithm by the shapes they meet, and test a
-// compound's children with other algorithms than a bare shape). Trigger objects take no part in
-// Bullet's own contact pairs: each trigger runs a contact test of its own shape per step.
+// own; the other colliders are children of their body's compound shape, except that a body made of
+// one collider at its own origin (every soap piece) collides as that bare shape. Trigger objects take
+// no part in Bullet's own contact pairs: each trigger runs a contact test of its own shape per step.
 //
 // What keeps a step cheap when most of a level stands still:
 //   - A body frozen on every axis (not kinematic, constraints FreezeAll) is "parked": Bullet holds it
@@ -28,7 +35,7 @@
 //     between them and a sleeping body is computed. Triggers stay awake (Bullet tests no shapes of
 //     two sleeping objects, not even in a contact test).
 //   - Each collider and body remembers the transform version (Transform::worldVersion) it was last
-//     built and placed from; an unchanged version skips the pose and the hierarchy walks.
+//     placed from; an unchanged version skips the pose.
 //   - Write-back only visits bodies that Bullet moved or that were placed since the last one.
 //   - A trigger whose pose, shape and surroundings (everything its bounds meet, with their shapes and
 //     poses) are exactly as at its last contact test keeps that test's answer.
@@ -49,7 +56,9 @@
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/slot_list.h"
 #include "platform/scene/object.h"
+#include "platform/scene/transform.h"
 
 namespace engine {
 
@@ -113,7 +122,11 @@ struct ColliderBuild {
     friend bool operator==(const ColliderBuild&, const ColliderBuild&) = default;
 };
 
-struct ColliderBinding {
+struct ColliderBinding final : TransformListener {
+    explicit ColliderBinding(Collider& owner) : owner(&owner) {}
+    void OnTransformChanged() override;  // marks the collider
+
+    Collider* owner;
     std::optional<ColliderBuild> built;   // empty until built, and after each detach (see Unbuild)
     std::shared_ptr<PhysicsWorld> world;  // set while the collider is switched on
     std::unique_ptr<btCollisionShape> shape;
@@ -123,6 +136,9 @@ struct ColliderBinding {
     // `placed` still matches the transform at this version of it.
     uint64_t placedVersion = 0;
     uint64_t order = 0;  // when it was switched on: the world's order of colliders
+    // Places in the world's lists (see SlotList): every collider switched on; the marked ones.
+    int32_t onSlot = -1;
+    int32_t markedSlot = -1;
 
     // A trigger's last contact test: what it found, and (when `valid`) everything its bounds met then.
     struct Near {
@@ -162,8 +178,11 @@ enum class BodyKind : uint8_t {
     Parked,
 };
 
-struct RigidbodyBinding {
-    // What every sync reads, first and together.
+struct RigidbodyBinding final : TransformListener {
+    explicit RigidbodyBinding(Rigidbody& owner) : owner(&owner) {}
+    void OnTransformChanged() override;  // marks the body
+
+    Rigidbody* owner;
     BodyState state = BodyState::Off;
     bool shapeDirty = true;
     // The settings as Bullet has them.
@@ -187,19 +206,23 @@ struct RigidbodyBinding {
     std::unique_ptr<btRigidBody> body;
     std::vector<Collider*> colliders;  // the compound's children
     // A parked body's sleep, kept the way Bullet keeps a body's (its activation state and the seconds
-    // it has rested); `ticking` while it is in the world's list of parked bodies that are awake.
+    // it has rested); in the world's list `ticking` while it is parked and awake.
     int parkedState = ACTIVE_TAG;
     float parkedTime = 0.0f;
-    bool ticking = false;
     // The transform's pose after the last write-back (or teleport); a different one means code moved it.
     std::optional<Pose> written;
     // The body's pose at its last write-back.
     std::optional<btTransform> lastWrite;
     // Placed by a teleport since the last write-back, which must then look at it.
     bool writePending = false;
-    // In the world's list `pending`: a teleport or a move waits for the write-back.
-    bool listedPending = false;
     uint64_t order = 0;  // when it was switched on: the world's order of bodies
+    // Places in the world's lists (see SlotList): every body switched on; the marked ones; `moving`;
+    // `pending` (a teleport or a move waits for the write-back); `ticking`.
+    int32_t onSlot = -1;
+    int32_t markedSlot = -1;
+    int32_t movingSlot = -1;
+    int32_t pendingSlot = -1;
+    int32_t tickingSlot = -1;
 
     bool InWorld() const { return state >= BodyState::Moving; }
     bool Parked() const { return kind == BodyKind::Parked; }
@@ -241,6 +264,9 @@ class PhysicsWorld {
     static void Wake(Rigidbody& body);
     /// MovePosition or MoveRotation was called: the body waits for the next step.
     static void NoteMove(Rigidbody& body);
+    /// Lists a collider or body for the next sync (see the file comment); nothing while it is off.
+    static void Mark(Collider& collider);
+    static void Mark(Rigidbody& body);
 
   private:
     struct PairKey {
@@ -280,14 +306,14 @@ class PhysicsWorld {
 
     static PairKey Key(const Collider& a, const Collider& b);
     static void ApplySettings(Rigidbody& body, const Rules& rules);
-    // Whether a sync would find nothing to do for a collider (at this version of its transform) or
-    // for a body's settings.
-    bool AsChecked(const Collider& collider, uint64_t version, uint32_t rules) const;
+    // Whether a body's settings are in Bullet as they stand.
     static bool AsApplied(const Rigidbody& body, const Rules& rules);
     static void UpdateMass(Rigidbody& body);
     static void ListPending(Rigidbody& body);
 
-    void SyncCollider(Collider& collider, uint64_t version, uint32_t rules);
+    // Marks everything switched on: what it was built under changed.
+    void MarkAll();
+    void SyncCollider(Collider& collider, uint32_t rules);
     static void Unbuild(Collider& collider);
     static void RecheckColliders(const GameObject& g);
     void SyncBody(Rigidbody& body, const Rules& rules);
@@ -327,17 +353,28 @@ class PhysicsWorld {
     std::unique_ptr<Dynamics> bullet;
     ContactFilter contactFilter;
 
-    std::vector<Collider*> colliders;  // switched on, in the order they were
-    std::vector<Collider*> loose;      // those that stand alone in the Bullet world, in the same order
-    std::vector<Rigidbody*> bodies;
-    std::vector<Rigidbody*> moving;    // in the Bullet world, dynamic and not parked; in no order
-    std::vector<Rigidbody*> pending;   // teleported or with a pending move, for the write-back
-    std::vector<Rigidbody*> ticking;   // parked bodies that are awake
-    uint64_t shapesVersion = 1;        // moves on when any shape is built or changed
-    uint64_t bodiesSwitchedOn = 0;     // gives each body its `order`
-    uint64_t collidersSwitchedOn = 0;  // and each collider
-    uint64_t pass = 0;                 // the Transform version pass of the sync or step under way
-    std::vector<PairKey> touching;     // sorted: trigger pairs touching after the last step
+    static int32_t& OnSlot(Collider& c);
+    static int32_t& MarkedSlot(Collider& c);
+    static int32_t& OnSlot(Rigidbody& b);
+    static int32_t& MarkedSlot(Rigidbody& b);
+    static int32_t& MovingSlot(Rigidbody& b);
+    static int32_t& PendingSlot(Rigidbody& b);
+    static int32_t& TickingSlot(Rigidbody& b);
+
+    SlotList<Collider, OnSlot> colliders;   // switched on
+    SlotList<Collider, MarkedSlot> marked;  // for the next sync
+    std::vector<Collider*> triggers;        // switched on and built, in the order they were switched on
+    SlotList<Rigidbody, OnSlot> bodies;     // switched on
+    SlotList<Rigidbody, MarkedSlot> markedBodies;
+    SlotList<Rigidbody, MovingSlot> moving;    // in the Bullet world, dynamic and not parked
+    SlotList<Rigidbody, PendingSlot> pending;  // teleported or with a pending move, for the write-back
+    SlotList<Rigidbody, TickingSlot> ticking;  // parked bodies that are awake
+    Rules seen{0, glm::vec3(0.0f)};            // the rules everything was last marked under
+    uint64_t shapesVersion = 1;                // moves on when any shape is built or changed
+    uint64_t bodiesSwitchedOn = 0;             // gives each body its `order`
+    uint64_t collidersSwitchedOn = 0;          // and each collider
+    uint64_t pass = 0;                         // the Transform version pass of the sync or step under way
+    std::vector<PairKey> touching;             // sorted: trigger pairs touching after the last step
     // Scratch, kept to save allocations.
     std::vector<PairKey> touchingNow;
     std::vector<Enter> enters;

@@ -5,10 +5,11 @@
 
 namespace engine {
 
-Rigidbody::Rigidbody() : binding(std::make_unique<RigidbodyBinding>()) {
+Rigidbody::Rigidbody() : binding(std::make_unique<RigidbodyBinding>(*this)) {
     RigidbodyBinding& b = *binding;
     b.compound = std::make_unique<btCompoundShape>();
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, b.compound.get(), btVector3(1, 1, 1));
+    btRigidBody::btRigidBodyConstructionInfo info(massKilograms, nullptr, b.compound.get(),
+                                                  btVector3(1, 1, 1));
     b.body = std::make_unique<btRigidBody>(info);
     b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     b.body->setUserPointer(this);
@@ -36,6 +37,30 @@ void Rigidbody::ApplySettings() {
     PhysicsWorld::ApplySettings(*this);
 }
 
+void Rigidbody::SetMass(float kilograms) {
+    if (kilograms == massKilograms) return;
+    massKilograms = kilograms;
+    PhysicsWorld::Mark(*this);
+}
+
+void Rigidbody::SetUseGravity(bool on) {
+    if (on == gravityOn) return;
+    gravityOn = on;
+    PhysicsWorld::Mark(*this);
+}
+
+void Rigidbody::SetKinematic(bool on) {
+    if (on == kinematic) return;
+    kinematic = on;
+    PhysicsWorld::Mark(*this);
+}
+
+void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
+    if (constraints == frozen) return;
+    frozen = constraints;
+    PhysicsWorld::Mark(*this);
+}
+
 glm::vec3 Rigidbody::velocity() const {
     return ToGlm(binding->body->getLinearVelocity());
 }
@@ -60,7 +85,7 @@ void Rigidbody::SetAngularVelocity(glm::vec3 radiansPerSecond) {
 
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
     ApplySettings();
-    if (isKinematic) return;
+    if (kinematic) return;
     btRigidBody& rb = *binding->body;
     const btVector3 f = ToBullet(force);
     switch (mode) {
@@ -82,7 +107,7 @@ void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
 
 void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
     ApplySettings();
-    if (isKinematic) return;
+    if (kinematic) return;
     btRigidBody& rb = *binding->body;
     const btVector3 t = ToBullet(torque);
     switch (mode) {

@@ -9,9 +9,10 @@
 // A kinematic body (`isKinematic`) is moved only by its transform or MovePosition/MoveRotation; it
 // pushes dynamic bodies out of its way and counts as a rigid body for trigger contacts.
 //
-// The settings below are plain fields; the simulation picks up changes at the next step, and every
-// call on the body (AddForce, SetVelocity, ...) picks them up first, so setting `constraints` and
-// then adding an impulse acts on the released body.
+// The simulation picks up changed settings at the next step, and every call on the body (AddForce,
+// SetVelocity, ...) picks them up first, so setting the constraints and then adding an impulse acts on
+// the released body. Setting a value marks the body for the next step, which looks at marked bodies
+// only; the drags are plain fields, read by every step of a moving body.
 //
 // The body takes part while it is enabled and its object is active; a disabled Rigidbody counts as
 // absent (its colliders become static). Bodies that come to rest fall asleep (they stop being
@@ -79,14 +80,18 @@ class Rigidbody : public Behaviour {
 
     // ---- Settings ----
     /// Kilograms; values below 1e-7 count as 1e-7.
-    float mass = 1.0f;
+    float mass() const { return massKilograms; }
+    void SetMass(float kilograms);
     /// Slows the velocity each step by a factor of 1 / (1 + drag · step seconds); 0 is none.
     float drag = 0.0f;
     /// The same for the angular velocity.
     float angularDrag = 0.05f;
-    bool useGravity = true;
-    bool isKinematic = false;
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    bool useGravity() const { return gravityOn; }
+    void SetUseGravity(bool on);
+    bool isKinematic() const { return kinematic; }
+    void SetKinematic(bool on);
+    RigidbodyConstraints constraints() const { return frozen; }
+    void SetConstraints(RigidbodyConstraints constraints);
 
     // ---- Motion ----
     /// Units/s in world space.
@@ -125,9 +130,13 @@ class Rigidbody : public Behaviour {
 
     void OnEnable() final;
     void OnDisable() final;
-    // Brings the simulation in line with the fields above.
+    // Brings the simulation in line with the settings.
     void ApplySettings();
 
+    float massKilograms = 1.0f;
+    bool gravityOn = true;
+    bool kinematic = false;
+    RigidbodyConstraints frozen = RigidbodyConstraints::None;
     std::unique_ptr<RigidbodyBinding> binding;
 };
 

@@ -23,6 +23,12 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer == layerIndex) return;
+    layerIndex = layer;
+    transformPart.MarkChanged();  // colliders and bodies collide by their object's layer
+}
+
 void GameObject::SetActive(bool value) {
     if (activeFlag == value) return;
     activeFlag = value;

@@ -36,7 +36,8 @@ class GameObject final : public Object {
     /// What CompareTag tests; "Untagged" until set.
     std::string tag = "Untagged";
     /// The physics layer (0..31) that collision masks select by.
-    int layer = 0;
+    int layer() const { return layerIndex; }
+    void SetLayer(int layer);
     /// Marks an object that never moves (renderers and physics may treat it as fixed).
     bool isStatic = false;
 
@@ -143,6 +144,7 @@ class GameObject final : public Object {
     World* world;
     Transform transformPart{this};
     std::vector<std::unique_ptr<Component>> components;
+    int layerIndex = 0;
     bool activeFlag = true;
     bool dontDestroyOnLoad = false;
     bool destroyRequested = false;

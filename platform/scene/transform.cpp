@@ -26,6 +26,17 @@ uint64_t NextVersion() {
     static uint64_t last = 0;
     return ++last;
 }
+
+// Transforms changed since the last delivery that have listeners at or below them.
+std::vector<Transform*>& ChangedList() {
+    static std::vector<Transform*> changed;
+    return changed;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return __builtin_memcmp(&a, &b, sizeof(T)) == 0;
+}
 }  // namespace
 
 glm::quat EulerToQuat(glm::vec3 e) {
@@ -56,12 +67,21 @@ glm::vec3 QuatToEuler(glm::quat q) {
 Transform::Transform(GameObject* owner) : version(NextVersion()), owner(owner) {}
 
 Transform::~Transform() {
+    if (changedSlot >= 0) {
+        std::vector<Transform*>& changed = ChangedList();
+        changed[static_cast<size_t>(changedSlot)] = changed.back();
+        changed[static_cast<size_t>(changedSlot)]->changedSlot = changedSlot;
+        changed.pop_back();
+    }
     if (parentTransform != nullptr) {
+        parentTransform->CountListeners(-static_cast<int>(listenersBelow));
         auto& siblings = parentTransform->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
-    for (Transform* child : children)
+    for (Transform* child : children) {
         child->parentTransform = nullptr;
+        child->Changed();  // a bare transform left behind is a root now
+    }
 }
 
 std::string Transform::DebugName() const {
@@ -69,36 +89,50 @@ std::string Transform::DebugName() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPos) * glm::mat4_cast(localRot) *
+                      glm::scale(glm::mat4(1.0f), localScl);
     return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
 }
 
+void Transform::SetLocalPosition(glm::vec3 p) {
+    if (SameBits(p, localPos)) return;
+    localPos = p;
+    Changed();
+}
+
+void Transform::SetLocalRotation(glm::quat r) {
+    if (SameBits(r, localRot)) return;
+    localRot = r;
+    Changed();
+}
+
+void Transform::SetLocalScale(glm::vec3 s) {
+    if (SameBits(s, localScl)) return;
+    localScl = s;
+    Changed();
+}
+
 glm::vec3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition;
+    return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
 }
 
 void Transform::SetPosition(glm::vec3 p) {
-    localPosition = parentTransform ? parentTransform->InverseTransformPoint(p) : p;
+    SetLocalPosition(parentTransform ? parentTransform->InverseTransformPoint(p) : p);
 }
 
 glm::quat Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRotation : localRotation;
+    return parentTransform ? parentTransform->rotation() * localRot : localRot;
 }
 
 void Transform::SetRotation(glm::quat r) {
-    localRotation = parentTransform ? glm::inverse(parentTransform->rotation()) * r : r;
+    SetLocalRotation(parentTransform ? glm::inverse(parentTransform->rotation()) * r : r);
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parentTransform ? parentTransform->lossyScale() * localScale : localScale;
+    return parentTransform ? parentTransform->lossyScale() * localScl : localScl;
 }
 
 namespace {
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return __builtin_memcmp(&a, &b, sizeof(T)) == 0;
-}
 template <class T>
 bool HasNaN(const T& v) {
     for (int i = 0; i < T::length(); ++i)
@@ -111,12 +145,11 @@ uint64_t Transform::CompareWorldVersion(uint64_t pass) const {
     const uint64_t parentVersion = parentTransform ? parentTransform->worldVersion(pass) : 0;
     // The same bits give the same pose. A NaN field counts as changed every time, as it never
     // equals itself.
-    if (!SameBits(localPosition, seen.position) || !SameBits(localRotation, seen.rotation) ||
-        !SameBits(localScale, seen.scale) || parentTransform != seen.parent ||
+    if (!SameBits(localPos, seen.position) || !SameBits(localRot, seen.rotation) ||
+        !SameBits(localScl, seen.scale) || parentTransform != seen.parent ||
         parentVersion != seen.parentVersion || seen.hasNaN) {
-        seen = {localPosition, localRotation,
-                localScale,    parentTransform,
-                parentVersion, HasNaN(localPosition) || HasNaN(localRotation) || HasNaN(localScale)};
+        seen = {localPos,        localRot,      localScl,
+                parentTransform, parentVersion, HasNaN(localPos) || HasNaN(localRot) || HasNaN(localScl)};
         version = NextVersion();
     }
     seenInPass = pass;
@@ -171,18 +204,25 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const glm::quat worldRot = rotation();
     const glm::vec3 worldScale = lossyScale();
     if (parentTransform != nullptr) {
+        parentTransform->CountListeners(-static_cast<int>(listenersBelow));
         auto& siblings = parentTransform->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parentTransform = newParent;
-    if (newParent != nullptr) newParent->children.push_back(this);
+    if (newParent != nullptr) {
+        newParent->children.push_back(this);
+        newParent->CountListeners(static_cast<int>(listenersBelow));
+    }
+    Changed();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
         // A zero-scaled parent cannot carry a world scale; keep the local value on that axis.
+        glm::vec3 scale = localScl;
         for (int i = 0; i < 3; ++i)
-            if (parentScale[i] != 0.0f) localScale[i] = worldScale[i] / parentScale[i];
+            if (parentScale[i] != 0.0f) scale[i] = worldScale[i] / parentScale[i];
+        SetLocalScale(scale);
     }
     // The new parent may switch the object's activity in the hierarchy, and its hooks with it.
     if (owner != nullptr) owner->ParentChanged();
@@ -212,6 +252,72 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t != nullptr; t = t->parentTransform)
         if (t == ancestor) return true;
     return false;
+}
+
+// ---- Change marks ----
+
+void Transform::AddListener(TransformListener& listener) {
+    listener.nextListener = listeners;
+    listeners = &listener;
+    CountListeners(1);
+}
+
+void Transform::RemoveListener(TransformListener& listener) {
+    for (TransformListener** link = &listeners; *link != nullptr; link = &(*link)->nextListener)
+        if (*link == &listener) {
+            *link = listener.nextListener;
+            listener.nextListener = nullptr;
+            CountListeners(-1);
+            return;
+        }
+}
+
+void Transform::CountListeners(int count) {
+    if (count == 0) return;
+    for (Transform* t = this; t != nullptr; t = t->parentTransform)
+        t->listenersBelow = static_cast<uint32_t>(static_cast<int>(t->listenersBelow) + count);
+}
+
+void Transform::MarkChanged() {
+    Changed();
+}
+
+void Transform::Changed() {
+    if (listenersBelow == 0 || changedSlot >= 0) return;
+    std::vector<Transform*>& changed = ChangedList();
+    changedSlot = static_cast<int32_t>(changed.size());
+    changed.push_back(this);
+}
+
+void Transform::SetLocalPoseFromOwnListener(glm::vec3 position, glm::quat rotation) {
+    localPos = position;
+    localRot = rotation;
+    if (listenersBelow == 0) return;
+    for (Transform* child : children)
+        child->Changed();
+}
+
+void Transform::DeliverChanges() {
+    std::vector<Transform*>& changed = ChangedList();
+    static std::vector<Transform*> taken, stack;
+    // A listener only takes note; should one change a transform all the same, that is delivered too.
+    while (!changed.empty()) {
+        taken.swap(changed);
+        for (Transform* t : taken)
+            t->changedSlot = -1;
+        for (Transform* root : taken) {
+            stack.push_back(root);
+            while (!stack.empty()) {
+                Transform* t = stack.back();
+                stack.pop_back();
+                for (TransformListener* l = t->listeners; l != nullptr; l = l->nextListener)
+                    l->OnTransformChanged();
+                for (Transform* child : t->children)
+                    if (child->listenersBelow > 0) stack.push_back(child);
+            }
+        }
+        taken.clear();
+    }
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 // Transform: a scene object's local pose and its place in the hierarchy.
 //
-// Local position, rotation and scale are plain fields; the world pose is derived from the
-// parent chain each time it is asked for, so writing a local field never leaves anything
-// stale. Code that keeps something derived from the world pose (the physics layer) asks
-// worldVersion() whether it may still hold. Axes: right +x, up +y, forward +z. Euler angles
-// are degrees, applied z, then x, then y (R = Ry * Rx * Rz). A Transform lives exactly as long
-// as its scene object.
+// The local position, rotation and scale are set through their setters; the world pose is derived
+// from the parent chain each time it is asked for, so setting a local value never leaves anything
+// stale. Code that keeps something derived from a world pose either listens (TransformListener: the
+// physics layer, told only about transforms that changed) or asks worldVersion() whether it may still
+// hold. Axes: right +x, up +y, forward +z. Euler angles are degrees, applied z, then x, then y
+// (R = Ry * Rx * Rz). A Transform lives exactly as long as its scene object.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,29 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+/// Something that keeps what it derived from a transform's world pose (a collider's shape and place, a
+/// body's pose in the simulation) and wants to hear when that may no longer hold, instead of looking
+/// at every transform every step. It listens to one transform at a time (Transform::AddListener) and
+/// must stop (RemoveListener) before it goes.
+class TransformListener {
+  public:
+    /// The listened transform's world pose, world scale or chain of parents may have changed (one of
+    /// its local values or an ancestor's was set to a different one, or a parent changed), or its
+    /// object's layer did. Called only from Transform::DeliverChanges; must not change transforms.
+    virtual void OnTransformChanged() = 0;
+
+  protected:
+    TransformListener() = default;
+    ~TransformListener() = default;
+    TransformListener(const TransformListener&) = delete;
+    TransformListener& operator=(const TransformListener&) = delete;
+
+  private:
+    friend class Transform;
+    TransformListener* nextListener = nullptr;
+};
 
 /// Quaternion of Euler angles in degrees (z applied first, then x, then y).
 glm::quat EulerToQuat(glm::vec3 eulerDegrees);
@@ -36,12 +59,15 @@ class Transform final : public Object {
     std::string DebugName() const override;
 
     // ---- Local pose (relative to the parent) ----
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    const glm::vec3& localPosition() const { return localPos; }
+    void SetLocalPosition(glm::vec3 position);
+    const glm::quat& localRotation() const { return localRot; }
+    void SetLocalRotation(glm::quat rotation);
+    const glm::vec3& localScale() const { return localScl; }
+    void SetLocalScale(glm::vec3 scale);
 
-    glm::vec3 localEulerAngles() const { return QuatToEuler(localRotation); }
-    void SetLocalEulerAngles(glm::vec3 degrees) { localRotation = EulerToQuat(degrees); }
+    glm::vec3 localEulerAngles() const { return QuatToEuler(localRot); }
+    void SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
     // ---- World pose ----
     glm::vec3 position() const;
@@ -83,7 +109,7 @@ class Transform final : public Object {
     /// Moves by `offset` in world space.
     void Translate(glm::vec3 offset) { SetPosition(position() + offset); }
     /// Rotates by Euler degrees in local space.
-    void Rotate(glm::vec3 eulerDegrees) { localRotation = localRotation * EulerToQuat(eulerDegrees); }
+    void Rotate(glm::vec3 eulerDegrees) { SetLocalRotation(localRot * EulerToQuat(eulerDegrees)); }
     /// Rotates about the world line through `point` along `axis` by `angleDegrees`, moving the position too.
     void RotateAround(glm::vec3 point, glm::vec3 axis, float angleDegrees);
     /// Turns forward onto `worldTarget - position()` with up as close to `worldUp` as it can.
@@ -105,8 +131,28 @@ class Transform final : public Object {
     void SetAsLastSibling();
     bool IsChildOf(const Transform* ancestor) const;
 
+    // ---- Change marks ----
+    /// Starts telling `listener` about changes (see TransformListener).
+    void AddListener(TransformListener& listener);
+    void RemoveListener(TransformListener& listener);
+    /// Counts as a change to this transform for its listeners and those below it (for what they
+    /// read besides the pose, such as the object's layer).
+    void MarkChanged();
+    /// Calls OnTransformChanged of the listeners of every transform changed since the last delivery
+    /// and of every transform below one, at least once each, and forgets the changes. Costs nothing
+    /// for transforms without listeners at or below them.
+    static void DeliverChanges();
+    /// Sets the local position and rotation for the one who keeps this transform's own listeners in
+    /// line itself (the physics write-back, which put the body there): the listeners below it hear of
+    /// the change, the ones on this transform do not.
+    void SetLocalPoseFromOwnListener(glm::vec3 position, glm::quat rotation);
+
   private:
     uint64_t CompareWorldVersion(uint64_t pass) const;
+    // A local value or the parent changed: listeners at or below hear of it at the next delivery.
+    void Changed();
+    // Adds `count` listeners to this transform's and every ancestor's count of listeners at or below.
+    void CountListeners(int count);
 
     // What worldVersion() saw at its last call.
     struct Seen {
@@ -118,6 +164,9 @@ class Transform final : public Object {
         bool hasNaN = false;
     };
 
+    glm::vec3 localPos{0.0f};
+    glm::quat localRot{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScl{1.0f};
     // worldVersion() reads these with the local fields: they come first.
     Transform* parentTransform = nullptr;
     mutable uint64_t seenInPass = 0;
@@ -125,6 +174,9 @@ class Transform final : public Object {
     mutable Seen seen;
     GameObject* owner;
     std::vector<Transform*> children;
+    TransformListener* listeners = nullptr;  // on this transform, linked through nextListener
+    uint32_t listenersBelow = 0;             // on this transform and its descendants
+    int32_t changedSlot = -1;                // in the list of changed transforms; -1 when not listed
 };
 
 }  // namespace engine

@@ -235,7 +235,7 @@ void Apply(HotRecord& h) {
             t->SetPosition(v);
             break;
         case TweenKind::MoveLocal:
-            t->localPosition = v;
+            t->SetLocalPosition(v);
             break;
         case TweenKind::MoveX:
         case TweenKind::MoveY:
@@ -247,11 +247,14 @@ void Apply(HotRecord& h) {
         }
         case TweenKind::MoveLocalX:
         case TweenKind::MoveLocalY:
-        case TweenKind::MoveLocalZ:
-            t->localPosition[static_cast<int>(h.kind) - static_cast<int>(TweenKind::MoveLocalX)] = v.x;
+        case TweenKind::MoveLocalZ: {
+            glm::vec3 p = t->localPosition();
+            p[static_cast<int>(h.kind) - static_cast<int>(TweenKind::MoveLocalX)] = v.x;
+            t->SetLocalPosition(p);
             break;
+        }
         case TweenKind::Scale:
-            t->localScale = v;
+            t->SetLocalScale(v);
             break;
         case TweenKind::Rotate:
         case TweenKind::RotateLocal: {
@@ -259,7 +262,7 @@ void Apply(HotRecord& h) {
             if (h.kind == TweenKind::Rotate)
                 t->SetRotation(q);
             else
-                t->localRotation = q;
+                t->SetLocalRotation(q);
             if (h.onUpdate.index() != 0) shown = QuatToEuler(q);
             break;
         }
@@ -267,7 +270,7 @@ void Apply(HotRecord& h) {
             t->SetRotation(Turn(c, v.x) * c.startRotation);
             break;
         case TweenKind::RotateAroundLocal:
-            t->localRotation = c.startRotation * Turn(c, v.x);
+            t->SetLocalRotation(c.startRotation * Turn(c, v.x));
             break;
         case TweenKind::MoveBezier:
         case TweenKind::MoveBezierLocal:
@@ -275,7 +278,7 @@ void Apply(HotRecord& h) {
             if (h.kind == TweenKind::MoveBezier)
                 t->SetPosition(shown);
             else
-                t->localPosition = shown;
+                t->SetLocalPosition(shown);
             break;
         default:
             break;
@@ -295,7 +298,7 @@ void CaptureStart(HotRecord& h) {
             if (!keepFrom) h.from = t->position();
             break;
         case TweenKind::MoveLocal:
-            if (!keepFrom) h.from = t->localPosition;
+            if (!keepFrom) h.from = t->localPosition();
             break;
         case TweenKind::MoveX:
         case TweenKind::MoveY:
@@ -309,11 +312,11 @@ void CaptureStart(HotRecord& h) {
         case TweenKind::MoveLocalZ:
             if (!keepFrom)
                 h.from = glm::vec3(
-                    t->localPosition[static_cast<int>(h.kind) - static_cast<int>(TweenKind::MoveLocalX)],
+                    t->localPosition()[static_cast<int>(h.kind) - static_cast<int>(TweenKind::MoveLocalX)],
                     0.0f, 0.0f);
             break;
         case TweenKind::Scale:
-            if (!keepFrom) h.from = t->localScale;
+            if (!keepFrom) h.from = t->localScale();
             break;
         case TweenKind::Rotate:
             if (!keepFrom) h.from = t->eulerAngles();
@@ -325,7 +328,7 @@ void CaptureStart(HotRecord& h) {
             c.startRotation = t->rotation();
             break;
         case TweenKind::RotateAroundLocal:
-            c.startRotation = t->localRotation;
+            c.startRotation = t->localRotation();
             break;
         default:
             break;

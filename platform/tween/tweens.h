@@ -9,7 +9,7 @@
 //     Tweens::Value(owner, 0.0f, 1.0f, 0.5f)
 //         .setEase(Ease::OutCirc)
 //         .setOnUpdate([this](float v) { Fill(v); });
-//     Tweens::MoveLocalZ(knife, knife->localPosition.z - 1.0f, 0.1f)
+//     Tweens::MoveLocalZ(knife, knife->localPosition().z - 1.0f, 0.1f)
 //         .setEase(Ease::OutSine)
 //         .setLoopPingPong(1);
 //

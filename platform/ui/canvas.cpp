@@ -108,12 +108,12 @@ void Canvas::ApplyScreen() {
         t.SetPosition(glm::vec3(0.0f));
         const glm::vec3 parentScale = parent->lossyScale();
         const auto divide = [](float value, float by) { return by != 0.0f ? value / by : value; };
-        t.localScale =
-            glm::vec3(divide(s, parentScale.x), divide(s, parentScale.y), divide(1.0f, parentScale.z));
+        t.SetLocalScale(
+            glm::vec3(divide(s, parentScale.x), divide(s, parentScale.y), divide(1.0f, parentScale.z)));
     } else {
-        t.localPosition = glm::vec3(0.0f);
-        t.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-        t.localScale = glm::vec3(s, s, 1.0f);
+        t.SetLocalPosition(glm::vec3(0.0f));
+        t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        t.SetLocalScale(glm::vec3(s, s, 1.0f));
     }
     RectOf(gameObject()).sizeDelta = screen / s;
 }

@@ -31,13 +31,13 @@ glm::vec2 RectTransform::AnchorPoint() const {
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
-    return glm::vec2(transform().localPosition) - AnchorPoint();
+    return glm::vec2(transform().localPosition()) - AnchorPoint();
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     Transform& t = transform();
     const glm::vec2 local = AnchorPoint() + position;
-    t.localPosition = glm::vec3(local, t.localPosition.z);
+    t.SetLocalPosition(glm::vec3(local, t.localPosition().z));
 }
 
 Rect RectTransform::ScreenRect() const {

@@ -234,11 +234,11 @@ TEST_F(TweenExtTest, RangeFlipAndSelfParameterReshapeATween) {
 
 TEST_F(TweenExtTest, LocalMovesFixTheirEndWhenCalled) {
     engine::GameObject& go = world.Create("knife");
-    go.transform().localPosition = {1.0f, 2.0f, 3.0f};
+    go.transform().SetLocalPosition({1.0f, 2.0f, 3.0f});
     TweenExt::MoveLocalByZ(&go, -1.0f, 0.2f);
-    go.transform().localPosition.z = 10.0f;  // wherever it goes meanwhile, the end stays z = 2
+    go.transform().SetLocalPosition({1.0f, 2.0f, 10.0f});  // wherever it goes meanwhile, the end stays z = 2
     world.StepSeconds(0.5);
-    EXPECT_EQ(go.transform().localPosition, glm::vec3(1.0f, 2.0f, 2.0f));
+    EXPECT_EQ(go.transform().localPosition(), glm::vec3(1.0f, 2.0f, 2.0f));
 }
 
 TEST_F(TweenExtTest, OffsetMovesTableReachTheirEnds) {
@@ -271,14 +271,14 @@ TEST_F(TweenExtTest, OffsetMovesTableReachTheirEnds) {
     for (const Case& c : cases) {
         world.Restart();
         engine::GameObject& parent = world.Create("parent");
-        parent.transform().localPosition = {-1.0f, 0.0f, 0.0f};  // world moves differ from local ones
+        parent.transform().SetLocalPosition({-1.0f, 0.0f, 0.0f});  // world moves differ from local ones
         engine::GameObject& go = world.Create("mover");
         go.transform().SetParent(&parent.transform(), false);
-        go.transform().localPosition = {1.0f, 1.0f, 1.0f};
+        go.transform().SetLocalPosition({1.0f, 1.0f, 1.0f});
         c.start(&go);
         world.StepSeconds(0.3);
         const bool local = std::string(c.name).find("Local") != std::string::npos;
-        const glm::vec3 got = local ? go.transform().localPosition : go.transform().position();
+        const glm::vec3 got = local ? go.transform().localPosition() : go.transform().position();
         EXPECT_NEAR(glm::distance(got, c.end), 0.0f, 1e-5f) << c.name;
     }
 }

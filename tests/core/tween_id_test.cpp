@@ -63,7 +63,8 @@ TEST_F(TweenIDTest, SkipToEndLeavesTheFinalPoseWithoutCompletion) {
     for (const Case c : {Case{"once", false, 2.0f}, Case{"back and forth", true, 3.0f}}) {
         world.Restart();
         engine::GameObject& knife = world.Create("knife");
-        knife.transform().localPosition.z = 3.0f;
+        const glm::vec3 p = knife.transform().localPosition();
+        knife.transform().SetLocalPosition({p.x, p.y, 3.0f});
         int completions = 0;
         TweenID handle;
         engine::TweenDescr move =
@@ -72,11 +73,11 @@ TEST_F(TweenIDTest, SkipToEndLeavesTheFinalPoseWithoutCompletion) {
         TweenExt::setTweenId(move, handle);
         world.StepSeconds(0.4);
         handle.SkipToEnd();
-        EXPECT_FLOAT_EQ(knife.transform().localPosition.z, c.expectedZ) << c.name;
+        EXPECT_FLOAT_EQ(knife.transform().localPosition().z, c.expectedZ) << c.name;
         EXPECT_FALSE(handle.isTweening()) << c.name;
         world.StepSeconds(2.0);
         EXPECT_EQ(completions, 0) << c.name;
-        EXPECT_FLOAT_EQ(knife.transform().localPosition.z, c.expectedZ) << c.name;
+        EXPECT_FLOAT_EQ(knife.transform().localPosition().z, c.expectedZ) << c.name;
     }
 }
 

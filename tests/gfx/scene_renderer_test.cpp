@@ -39,7 +39,7 @@ class SceneRendererTest : public ::testing::Test {
 
     MeshRenderer& Cube(glm::vec3 position, glm::vec4 color, bool ownInstance = true) {
         auto& object = world.Create("Cube");
-        object.transform().localPosition = position;
+        object.transform().SetLocalPosition(position);
         object.AddComponent<MeshFilter>().sharedMesh = Assets::FindMesh("Cube");
         auto& r = object.AddComponent<MeshRenderer>();
         r.SetSharedMaterial(Assets::DefaultMaterial());
@@ -82,9 +82,9 @@ TEST_F(SceneRendererTest, AnObjectShadowsWhatLiesBelowIt) {
     Camera::main()->transform().SetPosition(glm::vec3(0, 12, 0));
     Camera::main()->transform().SetRotation(LookRotation(glm::vec3(0, -1, 0.001f), glm::vec3(0, 0, 1)));
     auto& floor = Cube(glm::vec3(0, -0.5f, 0), glm::vec4(0.8f, 0.8f, 0.8f, 1.0f));
-    floor.transform().localScale = glm::vec3(20, 1, 20);
+    floor.transform().SetLocalScale(glm::vec3(20, 1, 20));
     MeshRenderer& hovering = Cube(glm::vec3(0, 4, 0), glm::vec4(0.8f, 0.8f, 0.8f, 1.0f));
-    hovering.transform().localScale = glm::vec3(1.5f, 0.2f, 1.5f);
+    hovering.transform().SetLocalScale(glm::vec3(1.5f, 0.2f, 1.5f));
     world.Step();
     // The shadow falls where the light, travelling along +x, +z and down, carries the cube.
     const glm::vec3 light = glm::normalize(glm::vec3(0.45f, -0.85f, 0.35f));
@@ -118,7 +118,7 @@ TEST_F(SceneRendererTest, TheCameraBringsItsOwnSkyAndTheFogFadesIntoItsHorizon) 
     Camera& camera = *Camera::main();
     camera.skyColor = {0.1f, 0.1f, 0.6f};
     camera.horizonColor = {1.0f, 0.5f, 0.1f};
-    Cube(glm::vec3(0, 0, 200), glm::vec4(1.0f), true).transform().localScale = glm::vec3(60.0f);
+    Cube(glm::vec3(0, 0, 200), glm::vec4(1.0f), true).transform().SetLocalScale(glm::vec3(60.0f));
     world.Step();
     const glm::ivec4 top = DrawAndRead(kWidth / 2, kHeight - 1);
     EXPECT_NEAR(top.r, 0.1f * 255, 30);
@@ -198,7 +198,7 @@ TEST_F(SceneRendererTest, HiddenAndTransparentObjectsFollowTheirState) {
 TEST_F(SceneRendererTest, ShapesDrawInOneEffectCall) {
     for (int i = 0; i < 5; ++i) {
         auto& ring = world.Create("Ring");
-        ring.transform().localPosition = glm::vec3(0, 0, 4 + i);
+        ring.transform().SetLocalPosition(glm::vec3(0, 0, 4 + i));
         ring.AddComponent<Disc>().color = glm::vec4(1, 1, 0, 1);
     }
     world.Step();

@@ -376,7 +376,7 @@ TEST_F(UiRendererTest, LeavesTheDocumentedGlState) {
 
 TEST_F(UiRendererTest, WorldTextIsDrawnWhereTheCameraSeesItsObjectAndHidesBehindNearerThings) {
     GameObject& labelObject = world.Create("Label");
-    labelObject.transform().localPosition = {2, 1, 5};
+    labelObject.transform().SetLocalPosition({2, 1, 5});
     auto& label = labelObject.AddComponent<TextMesh>();
     label.text = "PERFECT!";
     label.fontSize = 1;

@@ -15,7 +15,7 @@ class FloatingObjectTest : public ::testing::Test {
         bob.autoStart = autoStart;
         return bob;
     }
-    float y(const FloatingObject& bob) const { return bob.transform().localPosition.y; }
+    float y(const FloatingObject& bob) const { return bob.transform().localPosition().y; }
 
     engine::TestWorld world{1.0f / 64.0f};
 };

@@ -117,17 +117,17 @@ TEST_F(GameUtilTest, GradientKeysAreReadAndWrittenInPlace) {
 
 TEST_F(GameUtilTest, SnapshotsAndChildPlacement) {
     engine::GameObject& parent = world.Create("parent");
-    parent.transform().localPosition = {5, 0, 0};
+    parent.transform().SetLocalPosition({5, 0, 0});
     engine::GameObject& child = world.Create("child");
-    child.transform().localPosition = {1, 2, 3};
-    child.transform().localScale = {2, 2, 2};
+    child.transform().SetLocalPosition({1, 2, 3});
+    child.transform().SetLocalScale({2, 2, 2});
     const TransformData saved = GameUtil::Copy(child.transform());
     GameUtil::SetAsChild(child, parent.transform());
     EXPECT_EQ(child.transform().position(), vec3(5, 0, 0));
-    EXPECT_EQ(child.transform().localScale, vec3(1));
+    EXPECT_EQ(child.transform().localScale(), vec3(1));
     GameUtil::RestoreLocal(child.transform(), saved);
-    EXPECT_EQ(child.transform().localPosition, vec3(1, 2, 3));
-    EXPECT_EQ(child.transform().localScale, vec3(2));
+    EXPECT_EQ(child.transform().localPosition(), vec3(1, 2, 3));
+    EXPECT_EQ(child.transform().localScale(), vec3(2));
 
     GameUtil::DestroyAllChildren(child.transform());  // no children: nothing happens
     GameUtil::DestroyAllChildren(parent.transform());
@@ -156,14 +156,14 @@ TEST_F(GameUtilTest, AutoSpinTurnsOnceEveryPeriodForEver) {
 TEST_F(GameUtilTest, UnFreezeWithoutSavedDataReleasesEveryAxis) {
     engine::GameObject& go = world.Create("body");
     auto& rb = go.AddComponent<engine::Rigidbody>();
-    rb.constraints = engine::RigidbodyConstraints::FreezePositionY;
+    rb.SetConstraints(engine::RigidbodyConstraints::FreezePositionY);
     const RigidbodyData saved = GameUtil::SaveData(rb);
     GameUtil::Freeze(rb);
-    EXPECT_EQ(rb.constraints, engine::RigidbodyConstraints::FreezeAll);
+    EXPECT_EQ(rb.constraints(), engine::RigidbodyConstraints::FreezeAll);
     GameUtil::UnFreeze(rb, saved);
-    EXPECT_EQ(rb.constraints, engine::RigidbodyConstraints::FreezePositionY);
+    EXPECT_EQ(rb.constraints(), engine::RigidbodyConstraints::FreezePositionY);
     GameUtil::UnFreeze(rb);
-    EXPECT_EQ(rb.constraints, engine::RigidbodyConstraints::None);
+    EXPECT_EQ(rb.constraints(), engine::RigidbodyConstraints::None);
 }
 
 TEST_F(GameUtilTest, SingletonsAreNamedAfterTheirTypeAndMadeOnce) {
@@ -185,7 +185,7 @@ TEST_F(GameUtilTest, SingletonsAreNamedAfterTheirTypeAndMadeOnce) {
 
 TEST_F(GameUtilTest, PointerTestsUseTheScreenRectangle) {
     engine::GameObject& button = world.Create("button");
-    button.transform().localPosition = {100, 100, 0};
+    button.transform().SetLocalPosition({100, 100, 0});
     auto& rect = button.AddComponent<engine::RectTransform>();
     rect.sizeDelta = {50, 20};
     EXPECT_TRUE(GameUtil::ContainPoint(rect, {120, 105}));

@@ -240,7 +240,7 @@ TEST_F(HarvoRuntimeComponentsTest, ARagdollBodyHandsItselfToItsListedParts) {
     for (const auto& part : body.components)
         EXPECT_EQ(part->body.Get(), &body);
     body.components[0]->OnHit();
-    EXPECT_EQ(body.components[1]->rigidbody()->constraints, engine::RigidbodyConstraints::None);
+    EXPECT_EQ(body.components[1]->rigidbody()->constraints(), engine::RigidbodyConstraints::None);
 }
 
 }  // namespace

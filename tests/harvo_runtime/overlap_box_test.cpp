@@ -16,14 +16,14 @@ class OverlapBoxTest : public ::testing::Test {
     // A unit box collider at `position` on the "Soap" layer.
     void Piece(glm::vec3 position) {
         engine::GameObject& piece = world.Create("piece");
-        piece.layer = 8;
-        piece.transform().localPosition = position;
+        piece.SetLayer(8);
+        piece.transform().SetLocalPosition(position);
         piece.AddComponent<engine::BoxCollider>();
     }
 
     OverlapBox& Sensor(int resultMax, engine::LayerMask mask) {
         engine::GameObject& go = world.Create("sensor");
-        go.AddComponent<engine::BoxCollider>().size = {4, 4, 4};
+        go.AddComponent<engine::BoxCollider>().SetSize({4, 4, 4});
         go.AddComponent<engine::BoxCollider>();
         OverlapBox& box = go.AddComponent<OverlapBox>();
         box.resultMax = resultMax;

@@ -13,8 +13,8 @@ class RayCastTest : public ::testing::Test {
   protected:
     void Wall(glm::vec3 position, glm::vec3 size) {
         engine::GameObject& wall = world.Create("wall");
-        wall.transform().localPosition = position;
-        wall.AddComponent<engine::BoxCollider>().size = size;
+        wall.transform().SetLocalPosition(position);
+        wall.AddComponent<engine::BoxCollider>().SetSize(size);
     }
     RayCast& Caster(int castCount = 2) {
         // Authored as content is: set up while inactive, so Awake sees the buffer size.

@@ -15,7 +15,7 @@ class ScaleFlickerTest : public ::testing::Test {
     ScaleFlicker& Make() {
         engine::GameObject& go = world.Create("Body");
         body = &go.transform();
-        body->localScale = {2, 1, 1};
+        body->SetLocalScale({2, 1, 1});
         auto& flicker = go.AddComponent<ScaleFlicker>();
         flicker.mainRenderer = body;
         flicker.targetScale = 1.5f;
@@ -36,16 +36,16 @@ TEST_F(ScaleFlickerTest, BlinksInARowDoNotCompound) {
         if (!resetWhenStart) world.StepSeconds(1.0);
         flicker.Blink();  // mid on-phase when restarted
         world.Step();
-        EXPECT_EQ(body->localScale, glm::vec3(3, 1.5f, 1.5f));
+        EXPECT_EQ(body->localScale(), glm::vec3(3, 1.5f, 1.5f));
         world.StepSeconds(1.0);
-        EXPECT_EQ(body->localScale, glm::vec3(2, 1, 1));
+        EXPECT_EQ(body->localScale(), glm::vec3(2, 1, 1));
     }
 }
 
 TEST_F(ScaleFlickerTest, AResetBeforeTheFirstFrameKeepsTheScale) {
     ScaleFlicker& flicker = Make();
     flicker.Reset();
-    EXPECT_EQ(body->localScale, glm::vec3(2, 1, 1));
+    EXPECT_EQ(body->localScale(), glm::vec3(2, 1, 1));
 }
 
 }  // namespace

@@ -94,11 +94,11 @@ class ScaleUtilTweenTest : public ::testing::Test {
 };
 
 TEST_F(ScaleUtilTweenTest, TheApplyingFormsWriteTheLocalScale) {
-    go.transform().localScale = {2, 1, 4};
+    go.transform().SetLocalScale({2, 1, 4});
     ScaleUtil::StretchByXZ(go, 0.5f);
-    ExpectScale(go.transform().localScale, {1, 1, 8});
+    ExpectScale(go.transform().localScale(), {1, 1, 8});
     ScaleUtil::StretchToX(go.transform(), 0.0f);
-    ExpectScale(go.transform().localScale, {1, 1, 8});
+    ExpectScale(go.transform().localScale(), {1, 1, 8});
 }
 
 TEST_F(ScaleUtilTweenTest, LeanStretchToTargetsTheRuleFromTheScaleNowOverATenth) {
@@ -109,11 +109,11 @@ TEST_F(ScaleUtilTweenTest, LeanStretchToTargetsTheRuleFromTheScaleNowOverATenth)
     ExpectScale(ScaleUtil::LeanStretchTo(go, 0.4f, Axis::D2).to(), {1, 1, 1});
     ExpectScale(ScaleUtil::LeanStretchTo(go, -2.0f, Axis::Y).to(), {1, 1, 1});
     world.StepSeconds(0.2);
-    ExpectScale(go.transform().localScale, {1, 1, 1});  // the last-made tween wins
+    ExpectScale(go.transform().localScale(), {1, 1, 1});  // the last-made tween wins
 }
 
 TEST_F(ScaleUtilTweenTest, LeanStretchByComputesFromTheGivenScale) {
-    go.transform().localScale = {5, 5, 5};
+    go.transform().SetLocalScale({5, 5, 5});
     ExpectScale(ScaleUtil::LeanStretchBy(go, {2, 1, 4}, 0.5f, Axis::XZ).to(), {1, 1, 8});
     ExpectScale(ScaleUtil::LeanStretchBy(go.transform(), {1, 2, 1}, 2.0f, Axis::Y).to(),
                 {kRootHalf, 4, kRootHalf});

@@ -17,12 +17,12 @@ class ShapeLineTest : public ::testing::Test {
 
 TEST_F(ShapeLineTest, TheLineStaysStretchedBetweenTheTwoPointsWhereverItsObjectIs) {
     engine::GameObject& drawn = world.Create("Line");
-    drawn.transform().localPosition = {1, 0, 0};
-    drawn.transform().localRotation = engine::EulerToQuat({0, 90, 0});
+    drawn.transform().SetLocalPosition({1, 0, 0});
+    drawn.transform().SetLocalRotation(engine::EulerToQuat({0, 90, 0}));
     engine::Line& line = drawn.AddComponent<engine::Line>();
     engine::Transform& a = world.Create("A").transform();
     engine::Transform& b = world.Create("B").transform();
-    b.localPosition = {0, 2, 5};
+    b.SetLocalPosition({0, 2, 5});
     ShapeLine& keeper = world.Create("Keeper").AddComponent<ShapeLine>();
     keeper.line = &line;
     keeper.pointA = &a;
@@ -30,7 +30,7 @@ TEST_F(ShapeLineTest, TheLineStaysStretchedBetweenTheTwoPointsWhereverItsObjectI
     world.Step();
     EXPECT_THAT(drawn.transform().TransformPoint(line.start), IsNear(glm::vec3{0, 0, 0}, 1e-4f));
     EXPECT_THAT(drawn.transform().TransformPoint(line.end), IsNear(glm::vec3{0, 2, 5}, 1e-4f));
-    a.localPosition = {-3, 1, 0};
+    a.SetLocalPosition({-3, 1, 0});
     world.Step();
     EXPECT_THAT(drawn.transform().TransformPoint(line.start), IsNear(glm::vec3{-3, 1, 0}, 1e-4f));
 }

@@ -68,11 +68,11 @@ TEST_F(StretchTweenTest, LockedZStretchesInThePlaneAndNoLockByVolume) {
 }
 
 TEST_F(StretchTweenTest, ToUsesTheCurrentScaleAndByTheBoundScale) {
-    go.transform().localScale = {2, 1, 4};
+    go.transform().SetLocalScale({2, 1, 4});
     StretchTween stretch = StretchTween::LockY();
     stretch.BindTo(go);
     EXPECT_EQ(stretch.orgScale, vec3(2, 1, 4));
-    go.transform().localScale = {1, 1, 1};
+    go.transform().SetLocalScale({1, 1, 1});
     // Two To calls in one frame both start from (1, 1, 1).
     ExpectScale(stretch.LeanToX(0.5f).to(), {0.5f, 1, 2});
     ExpectScale(stretch.LeanToX(0.5f).to(), {0.5f, 1, 2});
@@ -84,17 +84,17 @@ TEST_F(StretchTweenTest, ToUsesTheCurrentScaleAndByTheBoundScale) {
 }
 
 TEST_F(StretchTweenTest, ResetAndRecoverReturnToTheBoundScale) {
-    go.transform().localScale = {2, 1, 4};
+    go.transform().SetLocalScale({2, 1, 4});
     StretchTween stretch = StretchTween::LockZ();
     stretch.BindTo(go);
-    go.transform().localScale = {3, 3, 3};
+    go.transform().SetLocalScale({3, 3, 3});
     stretch.Reset();
     EXPECT_EQ(stretch.localScale(), vec3(2, 1, 4));
-    go.transform().localScale = {3, 3, 3};
+    go.transform().SetLocalScale({3, 3, 3});
     const engine::TweenDescr recover = stretch.Recover();
     EXPECT_FLOAT_EQ(recover.duration(), 0.1f);
     world.StepSeconds(0.2);
-    ExpectScale(go.transform().localScale, {2, 1, 4});
+    ExpectScale(go.transform().localScale(), {2, 1, 4});
 }
 
 TEST_F(StretchTweenTest, AnUnboundValueStartsNothing) {
@@ -105,7 +105,7 @@ TEST_F(StretchTweenTest, AnUnboundValueStartsNothing) {
     stretch.BindTo(go);
     stretch.Destroy();
     EXPECT_FALSE(stretch.LeanTo(0.4f, Axis::X));
-    EXPECT_FALSE(go.transform().localScale != vec3(1.0f));
+    EXPECT_FALSE(go.transform().localScale() != vec3(1.0f));
     EXPECT_THROW(stretch.Reset(), engine::NullReferenceError);
 }
 
@@ -115,7 +115,7 @@ TEST_F(StretchTweenTest, AGuardedTargetKeepsTheScale) {
     stretch.LeanToX(0.0f);
     stretch.LeanByY(-1.0f);
     world.StepSeconds(0.2);
-    EXPECT_EQ(go.transform().localScale, vec3(1.0f));
+    EXPECT_EQ(go.transform().localScale(), vec3(1.0f));
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ class StringHolderTest : public ::testing::Test {
 TEST_F(StringHolderTest, StringsShareOneHolderNamedStringHolderAtTheOrigin) {
     engine::Transform& a = world.Create("A").transform();
     engine::Transform& b = world.Create("B").transform();
-    a.localPosition = {1, 2, 3};
-    b.localRotation = engine::EulerToQuat({0, 30, 0});
+    a.SetLocalPosition({1, 2, 3});
+    b.SetLocalRotation(engine::EulerToQuat({0, 30, 0}));
     StringHolder::AddString(a);
     StringHolder::AddString(b);
     ASSERT_TRUE(StringHolder::_instance);

@@ -15,13 +15,13 @@ class StringRendererTest : public ::testing::Test {
   protected:
     engine::Transform& Point(glm::vec3 at) {
         engine::GameObject& go = world.Create("Point");
-        go.transform().localPosition = at;
+        go.transform().SetLocalPosition(at);
         return go.transform();
     }
     /// A string through `points`, started.
     StringRenderer& String(std::vector<glm::vec3> points, glm::vec3 at = {2, 3, 4}) {
         engine::GameObject& go = world.Create("String");
-        go.transform().localPosition = at;
+        go.transform().SetLocalPosition(at);
         go.SetActive(false);
         StringRenderer& string = go.AddComponent<StringRenderer>();
         for (glm::vec3 p : points)
@@ -61,7 +61,7 @@ TEST_F(StringRendererTest, AHiddenStringKeepsItsShapeUntilShownAgain) {
     StringRenderer& string = String({{0, 0, 0}, {0, 0, 5}});
     engine::Transform& end = *string.samplePoints[1];
     string.HideString();
-    end.localPosition = {0, 4, 5};
+    end.SetLocalPosition({0, 4, 5});
     world.Step();
     EXPECT_THAT(Line(string).GetPosition(5), IsNear(glm::vec3{0, 0, 5}, 1e-3f));
     string.ShowString();

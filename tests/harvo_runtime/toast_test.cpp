@@ -35,7 +35,7 @@ class ToastTest : public ::testing::Test {
         strip.SetActive(false);
         panel = &strip.AddComponent<engine::RectTransform>();
         panel->sizeDelta = {300.0f, kHeight};
-        strip.transform().localPosition = kRest;
+        strip.transform().SetLocalPosition(kRest);
         label = &world.Create("Label").AddComponent<engine::Text>();
         Toast& made = world.Create("Toast").AddComponent<Toast>();
         made.label = label;
@@ -44,7 +44,7 @@ class ToastTest : public ::testing::Test {
         return made;
     }
 
-    glm::vec3 PanelPos() const { return panel->transform().localPosition; }
+    glm::vec3 PanelPos() const { return panel->transform().localPosition(); }
     bool Resting() const { return glm::length(PanelPos() - kRest) < 0.01f; }
     bool Hidden() const { return glm::length(PanelPos() - (kRest + glm::vec3(0, kHeight, 0))) < 0.01f; }
 

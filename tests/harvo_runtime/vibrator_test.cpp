@@ -28,7 +28,7 @@ class VibratorTest : public ::testing::Test {
             if (line.text == "CompleteCallback") ++count;
         return count;
     }
-    glm::vec3 at(const Vibrator& v) const { return v.transform().localPosition; }
+    glm::vec3 at(const Vibrator& v) const { return v.transform().localPosition(); }
 
     engine::TestWorld world{1.0f / 200.0f};
     engine::LogCapture log;
@@ -109,7 +109,7 @@ TEST_F(VibratorTest, ShakeDuringAShakeReturnsToRestAndOnlyTheNewTimerLogs) {
 
 TEST_F(VibratorTest, CancelLeavesEveryAxisAtRestIncludingOnesStillWaiting) {
     Vibrator& vibrator = Make(true, true, true);
-    vibrator.transform().localPosition = {1.0f, 2.0f, 3.0f};
+    vibrator.transform().SetLocalPosition({1.0f, 2.0f, 3.0f});
     vibrator.Shake();
     world.Step(3);  // X moving, Y and Z still in their stagger delay
     vibrator.Cancel();

@@ -264,7 +264,7 @@ const LifetimeCase kCases[] = {
     Case("ShockWave",
          [](Rig& rig) -> engine::Component& {
              GameObject& knife = rig.Object("Knife");
-             knife.AddComponent<engine::BoxCollider>().isTrigger = true;
+             knife.AddComponent<engine::BoxCollider>().SetTrigger(true);
              SliceCollider& volume = knife.AddComponent<SliceCollider>();
              ShockWave& wave = rig.Object("Wave").AddComponent<ShockWave>();
              wave.collider = &volume;
@@ -290,7 +290,7 @@ const LifetimeCase kCases[] = {
              grid.count = {2, 2};  // both sets, or it builds no lines
              grid.GridChanged();
              GameObject& tool = rig.Object("Slicer");
-             tool.AddComponent<engine::BoxCollider>().isTrigger = true;
+             tool.AddComponent<engine::BoxCollider>().SetTrigger(true);
              SoapSlicer& slicer = tool.AddComponent<SoapSlicer>();
              slicer.grid = &grid;
              slicer.overlapBox = &tool.AddComponent<OverlapBox>();

@@ -76,8 +76,8 @@ TEST_P(EndOfRunTest, AWallHitStopsTheWorldShakesTheViewThenTheFailPanelSaysHowFa
     engine::GameObject* failPanel = Named("Fail Panel");
     ASSERT_NE(failPanel, nullptr);
     EXPECT_EQ(Panel(), "fail");
-    EXPECT_EQ(engine::Time::timeScale(), 0.0f);            // the hit-stop
-    EXPECT_EQ(failPanel->transform().localScale.x, 0.0f);  // the panel waits for it
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);              // the hit-stop
+    EXPECT_EQ(failPanel->transform().localScale().x, 0.0f);  // the panel waits for it
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     const glm::vec3 still = camera->transform().position();
@@ -91,7 +91,7 @@ TEST_P(EndOfRunTest, AWallHitStopsTheWorldShakesTheViewThenTheFailPanelSaysHowFa
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_GT(shook, 0.05f);
     world.StepSeconds(1.0);
-    EXPECT_FLOAT_EQ(failPanel->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(failPanel->transform().localScale().x, 1.0f);
 
     // It says how far the run got, as the distance display measured it.
     auto* display = world.world().FindObjectOfType<OrvikGUI::DistanceProgressManager>();

@@ -136,7 +136,7 @@ TEST_P(FinishedLevelTest, TheScoreCardReadsThePiecesCutAndItsStarsPopInAfterSeve
     auto scales = [&] {
         std::vector<float> x;
         for (const auto& star : card->stars)
-            x.push_back(star->starCore->localScale.x);
+            x.push_back(star->starCore->localScale().x);
         return x;
     };
     runTo(0.68);
@@ -147,7 +147,7 @@ TEST_P(FinishedLevelTest, TheScoreCardReadsThePiecesCutAndItsStarsPopInAfterSeve
     runTo(1.12);  // 0.4 s of growth after the pop-in, before the bot taps the next button
     EXPECT_STREQ(OrvikGUI::UIManager::currentPanel(), "win");
     for (const auto& star : card->stars)
-        EXPECT_EQ(star->starCore->localScale, glm::vec3(1.0f));
+        EXPECT_EQ(star->starCore->localScale(), glm::vec3(1.0f));
 }
 
 TEST_P(FinishedLevelTest, TheRingFlashesAheadOfThePlayerAndTheLabelRisesAtIt) {

@@ -120,7 +120,7 @@ TEST_F(RunStoryTest, FirstTouchCutsFeverWallFinishAndReports) {
     }
     EXPECT_EQ(Count("LevelFail"), 0);
     // Released and knocked up well above where it stood.
-    EXPECT_EQ(wall->GetComponent<engine::Rigidbody>()->constraints, engine::RigidbodyConstraints::None);
+    EXPECT_EQ(wall->GetComponent<engine::Rigidbody>()->constraints(), engine::RigidbodyConstraints::None);
     EXPECT_GT(highest, 5.0f);
     world.StepSeconds(1.0);
     EXPECT_GE(Count("ExitFever"), 1);

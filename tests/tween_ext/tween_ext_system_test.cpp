@@ -97,8 +97,8 @@ class TweenExtSystemMoveTest : public ::testing::Test {
     engine::Rigidbody& body = go.AddComponent<engine::Rigidbody>();
 
     void SetUp() override {
-        body.isKinematic = true;
-        body.useGravity = false;
+        body.SetKinematic(true);
+        body.SetUseGravity(false);
         world.Step();
     }
 };
@@ -117,8 +117,8 @@ TEST_F(TweenExtSystemMoveTest, TheBodyTravelsAtConstantSpeedWhateverTheEase) {
         world.Restart();
         engine::GameObject& moving = world.Create("Body");
         auto& rb = moving.AddComponent<engine::Rigidbody>();
-        rb.isKinematic = true;
-        rb.useGravity = false;
+        rb.SetKinematic(true);
+        rb.SetUseGravity(false);
         world.Step();
         TweenExtSystem::TweenMove(&rb, vec3(0, 0, 6)).setTime(row.seconds).setEase(row.ease);
         world.StepSeconds(row.seconds / 2.0f);

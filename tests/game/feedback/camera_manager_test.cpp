@@ -72,18 +72,18 @@ TEST_F(CameraManagerTest, ZoomOutWithoutAManagerDoesNothing) {
 
 TEST_F(CameraManagerTest, FollowingPutsTheAgentOnTheBodyEachFrameUntilFrozen) {
     engine::GameObject& body = world.Create("Player");
-    body.transform().localPosition = {1, 0, 5};
+    body.transform().SetLocalPosition({1, 0, 5});
     CameraManager::Follow(body.transform(), {0, 2, 0});
     world.Step();
     EXPECT_EQ(agent.transform().position(), glm::vec3(1, 2, 5));
 
-    body.transform().localPosition = {1, 0, 9};
+    body.transform().SetLocalPosition({1, 0, 9});
     CameraManager::HardLookAt({50, 50, 50});  // the next follow step wins
     world.Step();
     EXPECT_EQ(agent.transform().position(), glm::vec3(1, 2, 9));
 
     CameraManager::Freeze();
-    body.transform().localPosition = {0, 0, 20};
+    body.transform().SetLocalPosition({0, 0, 20});
     world.Step();
     EXPECT_EQ(agent.transform().position(), glm::vec3(1, 2, 9));
     EXPECT_FALSE(manager.followMode);
@@ -106,7 +106,7 @@ TEST_F(CameraManagerTest, FreezeWhileNotFollowingLeavesBodyAndOffsetAlone) {
 
 TEST_F(CameraManagerTest, AFollowedBodyThatIsDestroyedLeavesTheAgentWhereItIs) {
     engine::GameObject& body = world.Create("Player");
-    body.transform().localPosition = {0, 0, 4};
+    body.transform().SetLocalPosition({0, 0, 4});
     CameraManager::Follow(body.transform());
     world.Step();
     engine::DestroyImmediate(body);

@@ -11,7 +11,7 @@ namespace {
 TEST(FeverBarFlickerTest, WhileOnTheImageTakesTheColourAndTheObjectGrowsThenBothReturn) {
     engine::TestWorld world{0.05f};  // two frames a phase
     engine::GameObject& bar = world.Create("Bar");
-    bar.transform().localScale = {2, 1, 1};
+    bar.transform().SetLocalScale({2, 1, 1});
     auto& image = world.Create("Fill").AddComponent<engine::ProceduralImage>();
     image.color = {0, 0, 1, 1};
     auto& flicker = bar.AddComponent<FeverBarFlicker>();
@@ -23,16 +23,16 @@ TEST(FeverBarFlickerTest, WhileOnTheImageTakesTheColourAndTheObjectGrowsThenBoth
     flicker.Blink();
     world.Step();
     EXPECT_EQ(image.color, glm::vec4(1, 0, 0, 1));
-    EXPECT_EQ(bar.transform().localScale, glm::vec3(3, 1.5f, 1.5f));
+    EXPECT_EQ(bar.transform().localScale(), glm::vec3(3, 1.5f, 1.5f));
     world.Step();
     EXPECT_EQ(image.color, glm::vec4(0, 0, 1, 1));
-    EXPECT_EQ(bar.transform().localScale, glm::vec3(2, 1, 1));
+    EXPECT_EQ(bar.transform().localScale(), glm::vec3(2, 1, 1));
 
     flicker.Blink();
     world.Step();
     flicker.Reset();
     EXPECT_EQ(image.color, glm::vec4(0, 0, 1, 1));
-    EXPECT_EQ(bar.transform().localScale, glm::vec3(2, 1, 1));
+    EXPECT_EQ(bar.transform().localScale(), glm::vec3(2, 1, 1));
 }
 
 }  // namespace

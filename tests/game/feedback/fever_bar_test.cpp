@@ -124,7 +124,7 @@ TEST_F(FeverBarTest, FeverHidesThePromptAndDrainsOverCdTimeThenResetsTheBlinkAnd
         EXPECT_FALSE(FeverBar::hasFever);
         EXPECT_FALSE(b.flicker->stateOn);
         EXPECT_EQ(b.fill->color, kWhite);
-        EXPECT_EQ(b.fill->transform().localScale, glm::vec3(1.0f));
+        EXPECT_EQ(b.fill->transform().localScale(), glm::vec3(1.0f));
         world.StepSeconds(0.5);  // the blink was stopped, not left running
         EXPECT_EQ(b.fill->color, kWhite);
 

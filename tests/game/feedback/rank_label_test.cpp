@@ -13,12 +13,12 @@ class RankLabelTest : public ::testing::Test {
   protected:
     RankLabelTest() {
         textGo.transform().SetParent(&labelGo.transform(), false);
-        textGo.transform().localPosition = glm::vec3(0.0f, 1.0f, 0.5f);
+        textGo.transform().SetLocalPosition(glm::vec3(0.0f, 1.0f, 0.5f));
         label.textMesh = &text;
         world.Step();  // Start records the text's local position
     }
 
-    float LocalY() const { return textGo.transform().localPosition.y; }
+    float LocalY() const { return textGo.transform().localPosition().y; }
 
     engine::TestWorld world{0.05f};
     engine::GameObject& labelGo = world.Create("Label");
@@ -40,7 +40,7 @@ TEST_F(RankLabelTest, ShowFadesInWhileItRisesThenStaysShown) {
     world.StepSeconds(5.0);  // nothing hides it
     EXPECT_EQ(text.color.a, 1.0f);
     EXPECT_FLOAT_EQ(LocalY(), 3.0f);
-    EXPECT_EQ(textGo.transform().localPosition.z, 0.5f);
+    EXPECT_EQ(textGo.transform().localPosition().z, 0.5f);
 }
 
 TEST_F(RankLabelTest, ShowingAgainSnapsBackAndReplaysTheRise) {
@@ -50,7 +50,7 @@ TEST_F(RankLabelTest, ShowingAgainSnapsBackAndReplaysTheRise) {
         world.StepSeconds(interruptAt);
         label.Show();
         EXPECT_EQ(text.color.a, 0.0f);
-        EXPECT_EQ(textGo.transform().localPosition, label.startPos);
+        EXPECT_EQ(textGo.transform().localPosition(), label.startPos);
         world.StepSeconds(0.2);
         EXPECT_EQ(text.color.a, 1.0f);
         EXPECT_FLOAT_EQ(LocalY(), 3.0f);  // risen by 2 from startPos, not from where it was

@@ -18,10 +18,10 @@ class EndingTest : public ::testing::Test {
     EndingTest() {
         run_test::SeedRun();
         engine::GameObject& line = world.Create("Finish");
-        line.transform().localPosition = {0, 0, 5};
+        line.transform().SetLocalPosition({0, 0, 5});
         auto& box = line.AddComponent<engine::BoxCollider>();
-        box.isTrigger = true;
-        box.size = {6, 4, 1};
+        box.SetTrigger(true);
+        box.SetSize({6, 4, 1});
         ending = &line.AddComponent<Ending>();
         engine::GameObject& confetti = world.Create("Confetti");
         confetti.SetActive(false);
@@ -32,7 +32,7 @@ class EndingTest : public ::testing::Test {
         engine::GameObject& runner = world.Create("Runner");
         runner.tag = tag;
         runner.AddComponent<engine::BoxCollider>();
-        runner.AddComponent<engine::Rigidbody>().isKinematic = true;
+        runner.AddComponent<engine::Rigidbody>().SetKinematic(true);
         return runner;
     }
 
@@ -40,7 +40,9 @@ class EndingTest : public ::testing::Test {
     void Cross(engine::GameObject& runner, float from, float to) {
         const int frames = 20;
         for (int i = 0; i <= frames; ++i) {
-            runner.transform().localPosition.z = from + (to - from) * static_cast<float>(i) / frames;
+            const glm::vec3 p = runner.transform().localPosition();
+            runner.transform().SetLocalPosition(
+                {p.x, p.y, from + (to - from) * static_cast<float>(i) / frames});
             world.Step();
         }
     }

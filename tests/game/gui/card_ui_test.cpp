@@ -62,20 +62,20 @@ class CardUITest : public ::testing::Test {
         cardObject->SetActive(true);
     }
 
-    vec3 CardScale() const { return cardObject->transform().localScale; }
+    vec3 CardScale() const { return cardObject->transform().localScale(); }
 };
 
 TEST_F(CardUITest, AnEnableWritesTheScoreAndFliesInFromBelowTheScreen) {
     Build(3);
     Show(12.0f, 3.0f);
     EXPECT_EQ(label->text, "SCORE 12");
-    EXPECT_EQ(cardObject->transform().localPosition,
+    EXPECT_EQ(cardObject->transform().localPosition(),
               vec3(0.0f, -2.0f * static_cast<float>(engine::Screen::height()), 0.0f));
     world.StepSeconds(0.1);
     ExpectScale(CardScale(), {0.4f, 2.5f, 1.0f});  // snapped thin and tall
     world.StepSeconds(1.3);
     ExpectScale(CardScale(), {1.0f, 1.0f, 1.0f});
-    ExpectScale(cardObject->transform().localPosition, card->endPos);
+    ExpectScale(cardObject->transform().localPosition(), card->endPos);
     EXPECT_EQ(card->endPos, vec3(0.0f));
 }
 
@@ -106,10 +106,10 @@ TEST_F(CardUITest, EarnedStarsPopInAfterTheDelayAndTheRestStayHidden) {
         Show(5.0f, row.totalStar);
         world.StepSeconds(0.65);
         for (engine::Transform* core : cores)
-            EXPECT_EQ(core->localScale, vec3(0.0f));
+            EXPECT_EQ(core->localScale(), vec3(0.0f));
         world.StepSeconds(0.55);  // 0.7 s delay and the 0.4 s pop
         for (size_t i = 0; i < cores.size(); ++i)
-            ExpectScale(cores[i]->localScale, row.shown[i] ? vec3(1.0f) : vec3(0.0f));
+            ExpectScale(cores[i]->localScale(), row.shown[i] ? vec3(1.0f) : vec3(0.0f));
     }
 }
 
@@ -136,9 +136,9 @@ TEST_F(CardUITest, APendingPopInSurvivesALaterHide) {
     cardObject->SetActive(false);
     OrvikGUI::UIManager::totalStar = 0.0f;
     cardObject->SetActive(true);  // hides the star
-    EXPECT_EQ(cores[0]->localScale, vec3(0.0f));
+    EXPECT_EQ(cores[0]->localScale(), vec3(0.0f));
     world.StepSeconds(0.7);
-    ExpectScale(cores[0]->localScale, vec3(1.0f));
+    ExpectScale(cores[0]->localScale(), vec3(1.0f));
 }
 
 class StarUITest : public ::testing::Test {
@@ -152,14 +152,14 @@ TEST_F(StarUITest, ItStartsHiddenAndShowSpinsAFullTurnWhileGrowing) {
     EXPECT_FLOAT_EQ(star.showDelay, 0.7f);
     star.starCore = &core.transform();
     world.Step();
-    EXPECT_EQ(core.transform().localScale, vec3(0.0f));
+    EXPECT_EQ(core.transform().localScale(), vec3(0.0f));
     star.Show();
     world.StepSeconds(0.2);
-    EXPECT_NEAR(core.transform().localScale.x, 0.5f, 0.05f);
+    EXPECT_NEAR(core.transform().localScale().x, 0.5f, 0.05f);
     EXPECT_GT(std::abs(core.transform().localEulerAngles().z), 10.0f);
     world.StepSeconds(0.25);
-    ExpectScale(core.transform().localScale, vec3(1.0f));
-    EXPECT_NEAR(std::abs(glm::dot(core.transform().localRotation, glm::quat(1, 0, 0, 0))), 1.0f, 1e-4f);
+    ExpectScale(core.transform().localScale(), vec3(1.0f));
+    EXPECT_NEAR(std::abs(glm::dot(core.transform().localRotation(), glm::quat(1, 0, 0, 0))), 1.0f, 1e-4f);
 }
 
 }  // namespace

@@ -20,13 +20,13 @@ engine::GameObject& Hidden(engine::GameObject& go) {
 class PanelRevealTest : public ::testing::Test {
   protected:
     PanelRevealTest() {
-        panel.transform().localScale = glm::vec3(2.0f);
+        panel.transform().SetLocalScale(glm::vec3(2.0f));
         button.transform().SetParent(&panel.transform(), false);
         image.color.a = 0.6f;
         reveal.delay = 0.4f;
         reveal.duration = 0.3f;
     }
-    float Scale() const { return panel.transform().localScale.x; }
+    float Scale() const { return panel.transform().localScale().x; }
 
     engine::TestWorld world{0.01f};
     // Authored hidden, as the end panels are: the reveal first wakes when the panel comes up.

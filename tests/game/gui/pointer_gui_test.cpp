@@ -48,13 +48,13 @@ class PointerGUITest : public ::testing::Test {
     engine::GameObject& Child(engine::GameObject& root, const char* name, vec3 at) {
         engine::GameObject& child = world.Create(name);
         child.transform().SetParent(&root.transform());
-        child.transform().localPosition = at;
+        child.transform().SetLocalPosition(at);
         child.SetActive(false);  // authored hidden
         return child;
     }
 
     vec3 Overlay() const { return pointer->transform().position(); }
-    vec3 Fingertip() const { return face->transform().localPosition; }
+    vec3 Fingertip() const { return face->transform().localPosition(); }
     bool Shown() const { return ring->activeSelf() && face->activeSelf() && shadow->activeSelf(); }
     bool HiddenAll() const { return !ring->activeSelf() && !face->activeSelf() && !shadow->activeSelf(); }
 };

@@ -25,7 +25,7 @@ class StartPanelTest : public ::testing::Test {
     StartPanel* panel = nullptr;
 
     void SetUp() override {
-        end.transform().localPosition = {10, 0, 0};
+        end.transform().SetLocalPosition({10, 0, 0});
         panelObject.SetActive(false);
         panel = &panelObject.AddComponent<StartPanel>();
         panel->hand = &hand.transform();
@@ -37,7 +37,7 @@ class StartPanelTest : public ::testing::Test {
 
 TEST_F(StartPanelTest, TheHandStrokesTowardTheMarkerAndStartsOverEndlessly) {
     panelObject.SetActive(true);
-    end.transform().localPosition = {99, 0, 0};  // read when enabled, not later
+    end.transform().SetLocalPosition({99, 0, 0});  // read when enabled, not later
     world.StepSeconds(0.5);
     EXPECT_NEAR(HandX(), 10 * kHalfway, 0.01f);
     world.StepSeconds(0.5);

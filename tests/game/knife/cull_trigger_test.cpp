@@ -15,15 +15,15 @@ class CullTriggerTest : public ::testing::Test {
     CullTriggerTest() {
         // The player's look-ahead volume: a kinematic trigger moved by its transform.
         engine::GameObject& ahead = world.Create("Ahead");
-        ahead.AddComponent<engine::Rigidbody>().isKinematic = true;
+        ahead.AddComponent<engine::Rigidbody>().SetKinematic(true);
         auto& volume = ahead.AddComponent<engine::BoxCollider>();
-        volume.isTrigger = true;
+        volume.SetTrigger(true);
         ahead.AddComponent<CullTrigger>();
         trigger = &ahead.transform();
-        trigger->localPosition = {0, 0, -10};
+        trigger->SetLocalPosition({0, 0, -10});
 
         engine::GameObject& group = world.Create("Group");
-        group.transform().localPosition = {0, 0, 5};
+        group.transform().SetLocalPosition({0, 0, 5});
         group.SetActive(false);
         part = &world.Create("Part");
         part->transform().SetParent(&group.transform());
@@ -40,24 +40,24 @@ class CullTriggerTest : public ::testing::Test {
 
 TEST_F(CullTriggerTest, TheFirstTouchWakesTheGroupAndLaterOnesDoNothing) {
     ASSERT_FALSE(part->activeSelf());
-    trigger->localPosition = {0, 0, 5};
+    trigger->SetLocalPosition({0, 0, 5});
     world.Step(2);
     EXPECT_TRUE(part->activeSelf());
 
     // Out and back in: the group's collider is off, so nothing wakes it again.
     part->SetActive(false);
-    trigger->localPosition = {0, 0, -10};
+    trigger->SetLocalPosition({0, 0, -10});
     world.Step(2);
-    trigger->localPosition = {0, 0, 5};
+    trigger->SetLocalPosition({0, 0, 5});
     world.Step(2);
     EXPECT_FALSE(part->activeSelf());
 }
 
 TEST_F(CullTriggerTest, CollidersWithoutACullObjectAreIgnored) {
     engine::GameObject& wall = world.Create("Wall");
-    wall.transform().localPosition = {0, 0, 20};
+    wall.transform().SetLocalPosition({0, 0, 20});
     wall.AddComponent<engine::BoxCollider>();
-    trigger->localPosition = {0, 0, 20};
+    trigger->SetLocalPosition({0, 0, 20});
     world.Step(2);
     EXPECT_FALSE(part->activeSelf());
 }

@@ -55,7 +55,7 @@ TEST_F(KnifeComponentsTest, ADesignerSendsTheShockWaveWithPulse) {
     EXPECT_TRUE(wave.trailRenderer->emitting);
     EXPECT_TRUE(wave.collider->gameObject().activeSelf());
     world.StepSeconds(0.6);
-    EXPECT_NEAR(wave.transform().localPosition.z, 4.0f, 1e-4f);
+    EXPECT_NEAR(wave.transform().localPosition().z, 4.0f, 1e-4f);
     EXPECT_FALSE(wave.trailRenderer->emitting);
     EXPECT_FALSE(wave.collider->gameObject().activeSelf());
 }

@@ -46,7 +46,7 @@ bool PlayerRig::VolumeOn() const {
 }
 
 glm::vec3 PlayerRig::KnifePosition() const {
-    return knife->transform().localPosition;
+    return knife->transform().localPosition();
 }
 
 namespace {
@@ -54,14 +54,14 @@ namespace {
 GameObject& Child(engine::TestWorld& world, GameObject& parent, const std::string& name, glm::vec3 local) {
     GameObject& child = world.Create(name);
     child.transform().SetParent(&parent.transform(), false);
-    child.transform().localPosition = local;
+    child.transform().SetLocalPosition(local);
     return child;
 }
 
 engine::BoxCollider& Trigger(GameObject& go, glm::vec3 size) {
     auto& box = go.AddComponent<engine::BoxCollider>();
-    box.isTrigger = true;
-    box.size = size;
+    box.SetTrigger(true);
+    box.SetSize(size);
     return box;
 }
 
@@ -72,9 +72,9 @@ PlayerRig BuildPlayer(engine::TestWorld& world, glm::vec3 position, glm::quat ro
     GameObject& player = world.Create("Player");
     player.SetActive(false);
     player.tag = "Player";
-    player.transform().localPosition = position;
-    player.transform().localRotation = rotation;
-    player.AddComponent<engine::Rigidbody>().isKinematic = true;
+    player.transform().SetLocalPosition(position);
+    player.transform().SetLocalRotation(rotation);
+    player.AddComponent<engine::Rigidbody>().SetKinematic(true);
     rig.player = &player;
     rig.controller = &player.AddComponent<PlayerController>();
     rig.controller->SetEnabled(false);
@@ -141,7 +141,7 @@ SoapBlock BuildSoap(engine::TestWorld& world, glm::vec3 position, int count, boo
     SoapBlock block;
     GameObject& root = world.Create("Soap");
     root.SetActive(false);
-    root.transform().localPosition = position;
+    root.transform().SetLocalPosition(position);
     block.soap = &root.AddComponent<Soap>();
     for (int i = 0; i < count; ++i) {
         GameObject& piece =
@@ -149,7 +149,7 @@ SoapBlock BuildSoap(engine::TestWorld& world, glm::vec3 position, int count, boo
         piece.tag = "Sliceable";
         piece.AddComponent<engine::BoxCollider>();
         auto& body = piece.AddComponent<engine::Rigidbody>();
-        body.constraints = engine::RigidbodyConstraints::FreezeAll;
+        body.SetConstraints(engine::RigidbodyConstraints::FreezeAll);
         if (renderers) AddRenderer(piece, slots);
         block.pieces.push_back(&piece.AddComponent<SoapPiece>());
         block.bodies.push_back(&body);
@@ -169,13 +169,13 @@ SoapBlock BuildSoap(engine::TestWorld& world, glm::vec3 position, int count, boo
 GameObject& BuildWall(engine::TestWorld& world, glm::vec3 position, float mass, glm::vec3 size) {
     GameObject& wall = world.Create("Wall");
     wall.tag = "Wall";
-    wall.transform().localPosition = position;
-    wall.AddComponent<engine::BoxCollider>().size = size;
+    wall.transform().SetLocalPosition(position);
+    wall.AddComponent<engine::BoxCollider>().SetSize(size);
     if (mass > 0.0f) {
         auto& body = wall.AddComponent<engine::Rigidbody>();
-        body.mass = mass;
-        body.useGravity = false;
-        body.constraints = engine::RigidbodyConstraints::FreezeAll;
+        body.SetMass(mass);
+        body.SetUseGravity(false);
+        body.SetConstraints(engine::RigidbodyConstraints::FreezeAll);
     }
     return wall;
 }

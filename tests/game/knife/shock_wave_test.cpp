@@ -24,7 +24,7 @@ TEST_F(ShockWaveTest, WaitsWithItsTrailOff) {
 }
 
 TEST_F(ShockWaveTest, APulseTravelsOffsetAlongLocalZWithItsVolumeOn) {
-    rig.shockWave->transform().localPosition = {0, 0, 2};
+    rig.shockWave->transform().SetLocalPosition({0, 0, 2});
     rig.shockWave->transform().SetLocalEulerAngles({0, 90, 0});  // local z is world +x
     world.Step();
     rig.shockWave->Pulse();
@@ -34,7 +34,7 @@ TEST_F(ShockWaveTest, APulseTravelsOffsetAlongLocalZWithItsVolumeOn) {
     EXPECT_TRUE(VolumeOn());
     EXPECT_GT(run_test::TrailPoints(*rig.shockWave), 1);
     world.StepSeconds(0.55);
-    EXPECT_NEAR(rig.shockWave->transform().localPosition.z, 7.0f, 1e-4f);
+    EXPECT_NEAR(rig.shockWave->transform().localPosition().z, 7.0f, 1e-4f);
     EXPECT_FALSE(VolumeOn());
     EXPECT_FALSE(run_test::TrailEmitting(*rig.shockWave));
     EXPECT_EQ(run_test::TrailPoints(*rig.shockWave), 0);

@@ -48,7 +48,7 @@ TEST_F(SliceColliderTest, TheKnifeCutsAndThrowsEveryPieceItRunsThrough) {
     for (size_t i = 0; i < block.pieces.size(); ++i) {
         SCOPED_TRACE(block.pieces[i]->gameObject().name);
         EXPECT_TRUE(block.pieces[i]->sliced);
-        EXPECT_EQ(block.bodies[i]->constraints, RigidbodyConstraints::None);
+        EXPECT_EQ(block.bodies[i]->constraints(), RigidbodyConstraints::None);
         EXPECT_GT(highest[i], 1.0f);  // thrown up from 0.5
     }
 }
@@ -68,7 +68,7 @@ TEST_F(SliceColliderTest, ASliceableObjectThatIsNoPieceIsLeftAlone) {
     engine::LogCapture capture;
     Run(1.0);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
-    EXPECT_EQ(stray.GetComponent<engine::Rigidbody>()->constraints, RigidbodyConstraints::FreezeAll);
+    EXPECT_EQ(stray.GetComponent<engine::Rigidbody>()->constraints(), RigidbodyConstraints::FreezeAll);
 }
 
 TEST_F(SliceColliderTest, AWallOutsideFeverFailsTheRunAndStaysPut) {
@@ -76,7 +76,7 @@ TEST_F(SliceColliderTest, AWallOutsideFeverFailsTheRunAndStaysPut) {
     Run(1.0);
     EXPECT_EQ(log.Count("LevelFail"), 1);
     EXPECT_FALSE(rig.movement->enabled());
-    EXPECT_EQ(wall.GetComponent<engine::Rigidbody>()->constraints, RigidbodyConstraints::FreezeAll);
+    EXPECT_EQ(wall.GetComponent<engine::Rigidbody>()->constraints(), RigidbodyConstraints::FreezeAll);
     EXPECT_EQ(wall.transform().position(), glm::vec3(0, 0.5f, 3));
 }
 
@@ -98,7 +98,7 @@ TEST_F(SliceColliderTest, InFeverAWallIsReleasedAndFlungUpByEachContact) {
     RunInFever(0.3);
     ASSERT_TRUE(rig.controller->inFever());
     EXPECT_EQ(log.Count("LevelFail"), 0);
-    EXPECT_EQ(body->constraints, RigidbodyConstraints::None);
+    EXPECT_EQ(body->constraints(), RigidbodyConstraints::None);
     EXPECT_NEAR(body->velocity().y, 30.0f / kMass, 1e-4f);
     // Switched off and on while still touching the wall, the volume meets it again.
     rig.volume->SetActive(false);

@@ -21,12 +21,12 @@ class SlicerAnimationTest : public ::testing::Test {
         model.transform().SetParent(&holder.transform(), false);
         engine::GameObject& target = world.Create("Look Target");
         target.transform().SetParent(&holder.transform(), false);
-        target.transform().localPosition = {0, 1.5f, 2.0f};
+        target.transform().SetLocalPosition({0, 1.5f, 2.0f});
         knife.lookTarget = &target.transform();
         world.Step();  // starts raised
     }
 
-    glm::vec3 Local() const { return knife.transform().localPosition; }
+    glm::vec3 Local() const { return knife.transform().localPosition(); }
     glm::vec3 Forward() const { return knife.transform().forward(); }
 
     /// The local positions after each of the next `frames` frames.
@@ -57,7 +57,7 @@ void ExpectLevel(glm::vec3 forward) {
 TEST_F(SlicerAnimationTest, StartsRaisedAndLevel) {
     EXPECT_EQ(Local(), glm::vec3(0, 1.5f, 0));
     ExpectLevel(Forward());
-    EXPECT_FLOAT_EQ(knife.lookTarget->localPosition.z, 2.0f);  // only x and y are the animation's
+    EXPECT_FLOAT_EQ(knife.lookTarget->localPosition().z, 2.0f);  // only x and y are the animation's
 }
 
 TEST_F(SlicerAnimationTest, LoweringTakesMoveTimeWithARecoilThereAndBack) {

@@ -21,7 +21,7 @@ class GridTest : public ::testing::Test {
         line.SetActive(false);  // a template kept hidden in the scene
         grid = &world.Create("Grid").AddComponent<Grid>();
         grid->lineTemplate = &line;
-        grid->transform().localPosition = {5, 0, 3};
+        grid->transform().SetLocalPosition({5, 0, 3});
     }
 
     Grid& Build(glm::vec2 gap, glm::ivec2 count) {
@@ -40,7 +40,7 @@ TEST_F(GridTest, LaysOutBothSetsCentredWithTheirPlanesAcrossXThenZ) {
     ASSERT_EQ(grid->childCount(), 5);
     const glm::vec3 local[] = {{-1, 0, -1}, {0, 0, -1}, {1, 0, -1}, {-1, 0, -1}, {-1, 0, 1}};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_THAT(grid->GetLineTF(i)->localPosition, IsNear(local[i], 1e-5f));
+        EXPECT_THAT(grid->GetLineTF(i)->localPosition(), IsNear(local[i], 1e-5f));
         EXPECT_TRUE(grid->GetLineTF(i)->gameObject()->activeSelf());
         const engine::Plane plane = grid->GetPlane(i);
         // Through the line's world position, across local x for the first set and local z after.
@@ -66,7 +66,7 @@ TEST_F(GridTest, ARebuildReplacesTheLinesAndANonPositiveCountLeavesThemAlone) {
         Build({4, 4}, count);
         EXPECT_EQ(grid->childCount(), 3);
         EXPECT_EQ(grid->GetLineTF(0), first);
-        EXPECT_THAT(first->localPosition, IsNear(glm::vec3{0, 0, -0.5f}, 1e-5f));
+        EXPECT_THAT(first->localPosition(), IsNear(glm::vec3{0, 0, -0.5f}, 1e-5f));
     }
 }
 

@@ -29,7 +29,7 @@ class SoapCollisionTest : public run_test::RunFixture, public ::testing::WithPar
   protected:
     SoapCollision& Knife(glm::vec3 at, float spreadRatio) {
         engine::GameObject& go = world.Create("Knife");
-        go.transform().localPosition = at;
+        go.transform().SetLocalPosition(at);
         auto& collision = go.AddComponent<SoapCollision>();
         collision.spreadRatio = spreadRatio;
         return collision;
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoapCollisionTest,
 
 TEST_F(SoapCollisionTest, TheThrowScalesXAndZByTheDirectionAndTakesYAsItIs) {
     engine::Rigidbody& body = *block.bodies[0];
-    body.useGravity = false;
+    body.SetUseGravity(false);
     SoapCollision& knife = Knife({-1, 0.5f, -1}, 1.0f);
     knife.force = {4, 6, 8};
     knife.ApplyForce(piece);
@@ -74,7 +74,7 @@ TEST_F(SoapCollisionTest, TheThrowScalesXAndZByTheDirectionAndTakesYAsItIs) {
 
 TEST_F(SoapCollisionTest, LevelWithTheKnifeOnlyTheLiftActs) {
     engine::Rigidbody& body = *block.bodies[0];
-    body.useGravity = false;
+    body.SetUseGravity(false);
     SoapCollision& knife = Knife({0, 0, 0}, 1.0f);
     knife.force = {4, 6, 8};
     knife.ApplyForce(piece);

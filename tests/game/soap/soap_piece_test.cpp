@@ -29,9 +29,9 @@ class SoapPieceTest : public run_test::RunFixture {
 TEST_F(SoapPieceTest, RecordsTheWorldCentreOfItsBox) {
     engine::GameObject& go = world.Create("Offset Piece");
     go.SetActive(false);
-    go.transform().localPosition = {1, 2, 3};
-    go.transform().localScale = glm::vec3(2.0f);
-    go.AddComponent<engine::BoxCollider>().center = {0.5f, 0, 0};
+    go.transform().SetLocalPosition({1, 2, 3});
+    go.transform().SetLocalScale(glm::vec3(2.0f));
+    go.AddComponent<engine::BoxCollider>().SetCenter({0.5f, 0, 0});
     SoapPiece& piece = go.AddComponent<SoapPiece>();
     go.SetActive(true);
     EXPECT_EQ(piece.center, glm::vec3(2, 2, 3));
@@ -40,10 +40,10 @@ TEST_F(SoapPieceTest, RecordsTheWorldCentreOfItsBox) {
 TEST_F(SoapPieceTest, EveryTouchPushesButOnlyTheFirstCuts) {
     SoapPiece& piece = *block.pieces[0];
     engine::Rigidbody& body = *block.bodies[0];
-    body.useGravity = false;
+    body.SetUseGravity(false);
     piece.ApplyForce({1, 2, 0});
     EXPECT_TRUE(piece.sliced);
-    EXPECT_EQ(body.constraints, RigidbodyConstraints::None);
+    EXPECT_EQ(body.constraints(), RigidbodyConstraints::None);
     EXPECT_EQ(body.velocity(), glm::vec3(1, 2, 0));
     piece.ApplyForce({1, 2, 0});
     EXPECT_EQ(body.velocity(), glm::vec3(2, 4, 0));
@@ -77,7 +77,7 @@ TEST_F(SoapPieceTest, LoosePiecesFlyThroughEachOtherButNotThroughStandingOnes) {
         SCOPED_TRACE(c.neighbourLoose ? "loose neighbour" : "standing neighbour");
         run_test::SoapBlock row = run_test::BuildSoap(world, {-6, 0, 0}, 2);
         for (engine::Rigidbody* body : row.bodies)
-            body->useGravity = false;
+            body->SetUseGravity(false);
         if (c.neighbourLoose) row.pieces[1]->ApplyForce({0, 0, 0});
         row.pieces[0]->ApplyForce({0, 0, 4});
         world.Step(30);  // half a second: two units unhindered
@@ -96,7 +96,7 @@ TEST_F(SoapPieceTest, APieceWithoutABlockFailsBeforeItIsCutAndStaysFrozen) {
     piece.soap = nullptr;
     EXPECT_THROW(piece.ApplyForce({0, 5, 0}), engine::NullReferenceError);
     EXPECT_FALSE(piece.sliced);
-    EXPECT_EQ(block.bodies[0]->constraints, RigidbodyConstraints::FreezeAll);
+    EXPECT_EQ(block.bodies[0]->constraints(), RigidbodyConstraints::FreezeAll);
     EXPECT_EQ(ScoreManager::totalScore, 0);
     EXPECT_TRUE(log.events.empty());
 }

@@ -39,8 +39,8 @@ class SoapSlicerTest : public ::testing::Test {
 
         engine::GameObject& tool = world.Create("Slicer");
         // Thin across the line's plane (its local y), wide along it.
-        tool.AddComponent<engine::BoxCollider>().size = {10, 0.05f, 10};
-        tool.GetComponent<engine::BoxCollider>()->isTrigger = true;
+        tool.AddComponent<engine::BoxCollider>().SetSize({10, 0.05f, 10});
+        tool.GetComponent<engine::BoxCollider>()->SetTrigger(true);
         overlap = &tool.AddComponent<OverlapBox>();
         overlap->layerMask = engine::LayerMask::GetMask({"Soap"});
         slicer = &tool.AddComponent<SoapSlicer>();
@@ -58,8 +58,8 @@ class SoapSlicerTest : public ::testing::Test {
     // A unit cube of soap that the slicer may cut, or a plain box it may not.
     engine::GameObject& Block(glm::vec3 position, bool sliceable) {
         engine::GameObject& go = world.Create("Soap");
-        go.layer = kSoapLayer;
-        go.transform().localPosition = position;
+        go.SetLayer(kSoapLayer);
+        go.transform().SetLocalPosition(position);
         go.AddComponent<engine::MeshFilter>().sharedMesh =
             engine::Mesh::CreatePrimitive(engine::PrimitiveType::Cube);
         go.AddComponent<engine::BoxCollider>();
@@ -125,7 +125,7 @@ TEST_F(SoapSlicerTest, LaterLinesCutThePartsOfEarlierOnesSoABlockIsDividedAlongB
     ASSERT_EQ(pieces.size(), 6u);
     float volume = 0.0f;
     for (const engine::Sliceable* piece : pieces) {
-        const glm::vec3 size = piece->gameObject().GetComponent<engine::BoxCollider>()->size;
+        const glm::vec3 size = piece->gameObject().GetComponent<engine::BoxCollider>()->size();
         volume += size.x * size.y * size.z;
         EXPECT_NEAR(size.z, 0.5f, 1e-5f);
     }

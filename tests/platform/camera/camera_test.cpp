@@ -29,7 +29,7 @@ class CameraTest : public ::testing::Test {
     // A camera somewhere off the origin, looking a little down and to the side.
     Camera& Tilted() {
         Camera& camera = MakeCamera("camera");
-        camera.transform().localPosition = {1, 2, -10};
+        camera.transform().SetLocalPosition({1, 2, -10});
         camera.transform().SetLocalEulerAngles({10, 20, 0});
         return camera;
     }

@@ -9,8 +9,8 @@
 #include "platform/base/errors.h"
 #include "platform/base/log.h"
 #include "platform/content/scene_loader.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/platform/content/test_components.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/test_world.h"
 
 namespace engine::testing {
@@ -99,12 +99,12 @@ TEST_F(InstantiateTest, ACloneCopiesEveryFieldAndPointsInnerReferencesAtTheCopie
 
     EXPECT_EQ(copy.name, "Rig");
     EXPECT_EQ(copy.tag, "Machine");
-    EXPECT_EQ(copy.layer, 3);
+    EXPECT_EQ(copy.layer(), 3);
     EXPECT_TRUE(copy.isStatic);
     EXPECT_EQ(copy.transform().childCount(), 2);
     EXPECT_EQ(Child(copy, 1).name, "Leg");
     EXPECT_FALSE(arm.activeSelf());
-    EXPECT_EQ(arm.transform().localScale, glm::vec3(2));
+    EXPECT_EQ(arm.transform().localScale(), glm::vec3(2));
     ExpectSameValues(original, cloned);
     // Inherited fields and the enabled flag come along.
     EXPECT_FALSE(heavy.enabled());
@@ -162,9 +162,9 @@ struct PlacementCase {
 
 TEST_F(InstantiateTest, TheCopyKeepsTheLocalOrTheWorldPose) {
     GameObject& arm = Child(*rig, 0);
-    rig->transform().localPosition = {5, 0, 0};
+    rig->transform().SetLocalPosition({5, 0, 0});
     GameObject& holder = world.Create("Holder");
-    holder.transform().localPosition = {0, 0, 10};
+    holder.transform().SetLocalPosition({0, 0, 10});
     holder.transform().SetLocalEulerAngles({0, 90, 0});
     const std::vector<PlacementCase> cases = {
         {"no parent: a root where the original is", false, false, true},
@@ -180,11 +180,11 @@ TEST_F(InstantiateTest, TheCopyKeepsTheLocalOrTheWorldPose) {
             EXPECT_EQ(copy.GetSiblingIndex(), holder.transform().childCount() - 1);
         }
         const Transform& source = arm.transform();
-        const glm::vec3 expected = c.keepsWorldPose ? source.position() : source.localPosition;
-        const glm::vec3 actual = c.keepsWorldPose ? copy.position() : copy.localPosition;
+        const glm::vec3 expected = c.keepsWorldPose ? source.position() : source.localPosition();
+        const glm::vec3 actual = c.keepsWorldPose ? copy.position() : copy.localPosition();
         EXPECT_NEAR(glm::distance(actual, expected), 0.0f, 1e-4f);
-        const glm::quat expectedTurn = c.keepsWorldPose ? source.rotation() : source.localRotation;
-        const glm::quat actualTurn = c.keepsWorldPose ? copy.rotation() : copy.localRotation;
+        const glm::quat expectedTurn = c.keepsWorldPose ? source.rotation() : source.localRotation();
+        const glm::quat actualTurn = c.keepsWorldPose ? copy.rotation() : copy.localRotation();
         EXPECT_NEAR(std::abs(glm::dot(actualTurn, expectedTurn)), 1.0f, 1e-4f);
     }
 }

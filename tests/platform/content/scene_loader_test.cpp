@@ -11,8 +11,8 @@
 
 #include "platform/base/log.h"
 #include "platform/content/content_root.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/platform/content/test_components.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/test_world.h"
 
 namespace engine::testing {
@@ -80,7 +80,7 @@ TEST_F(SceneLoaderTest, TheDocumentedExampleLoadsWithItsPrefabOverridesAndRefere
     GameObject& knife = *player.transform().GetChild(0)->gameObject();
     auto& steering = *player.GetComponent<Gadget>();
     EXPECT_EQ(player.tag, "Player");
-    EXPECT_EQ(knife.layer, 8);
+    EXPECT_EQ(knife.layer(), 8);
     EXPECT_FALSE(steering.enabled());
     EXPECT_EQ(steering.axis, Axis::Z);
     EXPECT_EQ(steering.count, 3) << "an omitted field keeps the constructor's value";
@@ -92,7 +92,7 @@ TEST_F(SceneLoaderTest, TheDocumentedExampleLoadsWithItsPrefabOverridesAndRefere
     auto& block = *soap.GetComponent<Gadget>();
     GameObject& right = *soap.transform().GetChild(1)->gameObject();
     EXPECT_EQ(soap.tag, "Sliceable");
-    EXPECT_EQ(soap.transform().localPosition, glm::vec3(0, 0, 12));
+    EXPECT_EQ(soap.transform().localPosition(), glm::vec3(0, 0, 12));
     EXPECT_EQ(block.label, "soap");
     EXPECT_EQ(block.count, 5);
     EXPECT_EQ(right.GetComponent<Piece>()->points, 2);
@@ -127,12 +127,12 @@ TEST_F(SceneLoaderTest, APrefabLoadsUnderItsParentWithItsLocalPose) {
         "components": [{"type": "Gadget", "fields": {"count": 8, "partner": "Arm/Hand"}}],
         "children": [{"name": "Hand"}]}})");
     GameObject& body = world.Create("Body");
-    body.transform().localPosition = {10, 0, 0};
+    body.transform().SetLocalPosition({10, 0, 0});
     const LoadResult result = LoadPrefab("prefabs/arm.json", &body.transform());
     ASSERT_TRUE(result.ok()) << result.error;
     GameObject& arm = *result.root();
     EXPECT_EQ(arm.transform().parent(), &body.transform());
-    EXPECT_EQ(arm.transform().localPosition, glm::vec3(1, 2, 3));
+    EXPECT_EQ(arm.transform().localPosition(), glm::vec3(1, 2, 3));
     EXPECT_EQ(arm.transform().position(), glm::vec3(11, 2, 3));
     EXPECT_THAT(AwakeLog(), ElementsAre("Arm count=8 partner=Hand"));
 }

@@ -20,8 +20,8 @@ class SliceableTest : public ::testing::Test {
 
     engine::Sliceable& Block(glm::vec3 position, glm::vec3 scale) {
         engine::GameObject& go = world.Create("Block");
-        go.transform().localPosition = position;
-        go.transform().localScale = scale;
+        go.transform().SetLocalPosition(position);
+        go.transform().SetLocalScale(scale);
         go.AddComponent<engine::MeshFilter>().sharedMesh =
             engine::Mesh::CreatePrimitive(engine::PrimitiveType::Cube);
         go.AddComponent<engine::MeshRenderer>();
@@ -46,11 +46,11 @@ TEST_F(SliceableTest, ACutReplacesTheObjectByTwoFittedPartsInWorldSpace) {
     EXPECT_TRUE(block.replaced());
     const auto* right = result.positive->GetComponent<engine::BoxCollider>();
     const auto* leftBox = result.negative->GetComponent<engine::BoxCollider>();
-    EXPECT_NEAR(right->center.x, 0.375f, 1e-5f);
-    EXPECT_NEAR(right->size.x, 0.25f, 1e-5f);
-    EXPECT_NEAR(leftBox->center.x, -0.125f, 1e-5f);
-    EXPECT_NEAR(leftBox->size.x, 0.75f, 1e-5f);
-    EXPECT_EQ(result.positive->transform().localScale, glm::vec3(2, 1, 1));
+    EXPECT_NEAR(right->center().x, 0.375f, 1e-5f);
+    EXPECT_NEAR(right->size().x, 0.25f, 1e-5f);
+    EXPECT_NEAR(leftBox->center().x, -0.125f, 1e-5f);
+    EXPECT_NEAR(leftBox->size().x, 0.75f, 1e-5f);
+    EXPECT_EQ(result.positive->transform().localScale(), glm::vec3(2, 1, 1));
     EXPECT_EQ(result.positive->GetComponent<engine::Sliceable>()->slicedBy, std::vector<int>{7});
     EXPECT_NE(result.positive->GetComponent<engine::MeshRenderer>(), nullptr);
     world.Step();  // the original goes at the end of the frame

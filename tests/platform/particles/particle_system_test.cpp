@@ -314,11 +314,11 @@ TEST_F(ParticleSystemTest, LocalParticlesMoveWithTheObjectWorldOnesStayBehind) {
             s.main.gravityModifier = 1.0f;
         });
         Transform& t = ps.transform();
-        t.localPosition = {1, 0, 0};
+        t.SetLocalPosition({1, 0, 0});
         t.SetLocalEulerAngles({0, 90, 0});  // local +z is world +x
-        t.localScale = {1, 3, 1};           // stretched upwards, which gravity must not feel
+        t.SetLocalScale({1, 3, 1});         // stretched upwards, which gravity must not feel
         ps.Emit(1);
-        t.localPosition = {1, 0, 5};  // the emitter moves on right after the birth
+        t.SetLocalPosition({1, 0, 5});  // the emitter moves on right after the birth
         world.StepSeconds(0.5);
 
         const Particle& p = ps.particles()[0];
@@ -421,7 +421,7 @@ TEST_F(ParticleSystemTest, TheRendererBoundsHoldEveryParticle) {
         s.main.startSize = 0.5f;
     });
     auto& renderer = ps.gameObject().AddComponent<ParticleSystemRenderer>();
-    ps.transform().localPosition = {0, 10, 0};
+    ps.transform().SetLocalPosition({0, 10, 0});
     EXPECT_EQ(renderer.bounds(), (Bounds{{0, 10, 0}, glm::vec3(0.0f)})) << "no particles yet";
     ps.Emit(50);
     const Bounds b = renderer.bounds();

@@ -15,7 +15,7 @@ class PathCreatorTest : public ::testing::Test {
 TEST_F(PathCreatorTest, ThePathIsSampledInWorldSpaceAndFollowsTheObject) {
     creator.SetAnchors({{0, 0, 0}, {0, 0, 10}});
     EXPECT_EQ(creator.path().GetPointAtTime(1.0f, engine::EndOfPathInstruction::Stop), glm::vec3(0, 0, 10));
-    creator.transform().localPosition = {3, 0, 0};
+    creator.transform().SetLocalPosition({3, 0, 0});
     EXPECT_EQ(creator.path().GetPointAtTime(1.0f, engine::EndOfPathInstruction::Stop), glm::vec3(3, 0, 10));
 }
 

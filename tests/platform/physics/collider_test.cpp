@@ -71,21 +71,21 @@ TEST_F(ColliderTest, BoundsTakeTheWorldPoseAndScale) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject& parent = world.Create("parent");
-        parent.transform().localScale = c.parentScale;
+        parent.transform().SetLocalScale(c.parentScale);
         GameObject& g = world.Create(c.name);
         g.transform().SetParent(&parent.transform(), false);
-        g.transform().localPosition = c.position;
+        g.transform().SetLocalPosition(c.position);
         g.transform().SetLocalEulerAngles(c.euler);
-        g.transform().localScale = c.scale;
+        g.transform().SetLocalScale(c.scale);
         Collider* collider = nullptr;
         if (c.sphere) {
             auto& sphere = g.AddComponent<SphereCollider>();
-            sphere.center = {0, 1, 0};
+            sphere.SetCenter({0, 1, 0});
             collider = &sphere;
         } else {
             auto& box = g.AddComponent<BoxCollider>();
-            box.size = {1, 2, 3};
-            box.center = {0, 1, 0};
+            box.SetSize({1, 2, 3});
+            box.SetCenter({0, 1, 0});
             collider = &box;
         }
         const Bounds b = collider->bounds();
@@ -124,33 +124,33 @@ TEST_F(ColliderTest, ChangesToCollidersReshapeTheirBodyAtOnce) {
         {"as built", [](GameObject&, BoxCollider&) {}, "piece", 0.5f},
         {"smaller",
          [](GameObject&, BoxCollider& b) {
-             b.size = {1, 0.5f, 1};
+             b.SetSize({1, 0.5f, 1});
          },
          "piece", 0.25f},
         {"centre moved up",
          [](GameObject&, BoxCollider& b) {
-             b.center = {0, 0.5f, 0};
+             b.SetCenter({0, 0.5f, 0});
          },
          "piece", 1.0f},
         {"object scaled",
          [](GameObject& g, BoxCollider&) {
-             g.transform().localScale = {2, 2, 2};
+             g.transform().SetLocalScale({2, 2, 2});
          },
          "piece", 1.0f},
         {"a ball added on top",
          [](GameObject& g, BoxCollider&) {
-             g.AddComponent<SphereCollider>().center = {0, 1, 0};
+             g.AddComponent<SphereCollider>().SetCenter({0, 1, 0});
          },
          "piece", 1.5f},
         {"a child with a ball",
          [](GameObject& g, BoxCollider&) {
              GameObject& child = CreateGameObject("child");
              child.transform().SetParent(&g.transform(), false);
-             child.transform().localPosition = {0, 2, 0};
+             child.transform().SetLocalPosition({0, 2, 0});
              child.AddComponent<SphereCollider>();
          },
          "child", 2.5f},
-        {"box made a trigger", [](GameObject&, BoxCollider& b) { b.isTrigger = true; }, "piece", 0.5f},
+        {"box made a trigger", [](GameObject&, BoxCollider& b) { b.SetTrigger(true); }, "piece", 0.5f},
     };
     // Frozen, and gliding sideways (so that each step writes a new pose back first).
     for (const bool moving : {false, true})
@@ -160,11 +160,11 @@ TEST_F(ColliderTest, ChangesToCollidersReshapeTheirBodyAtOnce) {
             GameObject& piece = world.Create("piece");
             BoxCollider& box = piece.AddComponent<BoxCollider>();
             Rigidbody& body = piece.AddComponent<Rigidbody>();
-            body.constraints = RigidbodyConstraints::FreezeAll;
+            body.SetConstraints(RigidbodyConstraints::FreezeAll);
             world.Step();
             if (moving) {
-                body.constraints = RigidbodyConstraints::None;
-                body.useGravity = false;
+                body.SetConstraints(RigidbodyConstraints::None);
+                body.SetUseGravity(false);
                 body.AddForce({1, 0, 0}, ForceMode::Impulse);
                 world.Step(3);
             }
@@ -180,10 +180,10 @@ TEST_F(ColliderTest, ChangesToCollidersReshapeTheirBodyAtOnce) {
 
 TEST_F(ColliderTest, ASwitchedOffColliderIsGoneFromTheSimulation) {
     GameObject& floor = world.Create("floor");
-    floor.transform().localScale = {20, 1, 20};
+    floor.transform().SetLocalScale({20, 1, 20});
     Collider& ground = floor.AddComponent<BoxCollider>();
     GameObject& ball = world.Create("ball");
-    ball.transform().localPosition = {0, 1, 0};
+    ball.transform().SetLocalPosition({0, 1, 0});
     ball.AddComponent<SphereCollider>();
     Rigidbody& body = ball.AddComponent<Rigidbody>();
     world.StepSeconds(3.0);

@@ -27,15 +27,15 @@ class FrozenBodyTest : public ::testing::Test {
   protected:
     Rigidbody& Frozen(const std::string& name, glm::vec3 position, glm::vec3 size = {1, 1, 1}) {
         GameObject& g = world.Create(name);
-        g.transform().localPosition = position;
-        g.AddComponent<BoxCollider>().size = size;
+        g.transform().SetLocalPosition(position);
+        g.AddComponent<BoxCollider>().SetSize(size);
         Rigidbody& body = g.AddComponent<Rigidbody>();
-        body.constraints = RigidbodyConstraints::FreezeAll;
+        body.SetConstraints(RigidbodyConstraints::FreezeAll);
         return body;
     }
     Rigidbody& Ball(const std::string& name, glm::vec3 position) {
         GameObject& g = world.Create(name);
-        g.transform().localPosition = position;
+        g.transform().SetLocalPosition(position);
         g.AddComponent<SphereCollider>();
         return g.AddComponent<Rigidbody>();
     }
@@ -63,11 +63,11 @@ TEST_F(FrozenBodyTest, AReleasedBodyMovesOnTheAxesLeftFreeWithItsOwnMassAndGravi
         world.StepSeconds(3.0);
         ASSERT_TRUE(body.IsSleeping());
         EXPECT_EQ(body.transform().position(), glm::vec3(0, 5, 0));
-        body.mass = 2.0f;  // changed while frozen
+        body.SetMass(2.0f);  // changed while frozen
         world.Step();
 
         // What the knife does: release, then an impulse at once (a velocity of impulse / mass).
-        body.constraints = c.released;
+        body.SetConstraints(c.released);
         body.AddForce({4, 8, -2}, ForceMode::Impulse);
         EXPECT_FALSE(body.IsSleeping());
         EXPECT_THAT(body.velocity(), IsNear(glm::vec3(2, 4, -1) * c.free, 1e-5f));
@@ -88,8 +88,8 @@ TEST_F(FrozenBodyTest, AReleasedBodyKeepsTheSettingsChangedWhileItWasFrozen) {
     };
     const std::vector<Case> cases = {
         {"as built: onto the floor", [](Rigidbody&) {}, 0.5f},
-        {"gravity off", [](Rigidbody& b) { b.useGravity = false; }, 0.0f},
-        {"a layer that ignores the floor's: through it", [](Rigidbody& b) { b.gameObject().layer = 8; },
+        {"gravity off", [](Rigidbody& b) { b.SetUseGravity(false); }, 0.0f},
+        {"a layer that ignores the floor's: through it", [](Rigidbody& b) { b.gameObject().SetLayer(8); },
          0.5f * kGravity * 0.25f},
     };
     for (const Case& c : cases) {
@@ -97,15 +97,15 @@ TEST_F(FrozenBodyTest, AReleasedBodyKeepsTheSettingsChangedWhileItWasFrozen) {
         world.Restart(kStep);
         Physics::IgnoreLayerCollision(8, 9);
         GameObject& floor = world.Create("floor");
-        floor.layer = 9;
-        floor.transform().localPosition = {0, -1.5f, 0};  // top at y = -1, half a unit below the piece
-        floor.AddComponent<BoxCollider>().size = {20, 1, 20};
+        floor.SetLayer(9);
+        floor.transform().SetLocalPosition({0, -1.5f, 0});  // top at y = -1, half a unit below the piece
+        floor.AddComponent<BoxCollider>().SetSize({20, 1, 20});
         Rigidbody& body = Frozen("piece", {0, 0, 0});
         world.Step(5);
         c.change(body);
         world.Step(5);  // still frozen: no setting moves it
         EXPECT_EQ(body.transform().position(), glm::vec3(0, 0, 0));
-        body.constraints = RigidbodyConstraints::None;
+        body.SetConstraints(RigidbodyConstraints::None);
         world.StepSeconds(0.5);
         EXPECT_NEAR(body.transform().position().y, -c.fallen, 0.06f);
     }
@@ -118,23 +118,30 @@ TEST_F(FrozenBodyTest, ABallAsleepOnAFrozenBodyWakesWhenThatMovesOrGoes) {
         bool falls;  // the support is gone; otherwise it moved and still touches the ball
     };
     const std::vector<Case> cases = {
-        {"released", [](Rigidbody& b) { b.constraints = RigidbodyConstraints::None; }, true},
+        {"released", [](Rigidbody& b) { b.SetConstraints(RigidbodyConstraints::None); }, true},
         {"shrunk to a peg beside the ball",
          [](Rigidbody& b) {
-             b.gameObject().GetComponent<BoxCollider>()->size = {0.2f, 1.0f, 0.2f};
-             b.transform().localPosition.x = 2.0f;
+             b.gameObject().GetComponent<BoxCollider>()->SetSize({0.2f, 1.0f, 0.2f});
+             b.transform().SetLocalPosition({2.0f, 0, 0});
          },
          true},
         {"switched off", [](Rigidbody& b) { b.gameObject().SetActive(false); }, true},
         {"destroyed", [](Rigidbody& b) { Destroy(b.gameObject()); }, true},
         {"made kinematic and moved away",
          [](Rigidbody& b) {
-             b.isKinematic = true;
-             b.transform().localPosition.x = 30.0f;
+             b.SetKinematic(true);
+             b.transform().SetLocalPosition({30.0f, 0, 0});
          },
          true},
-        {"moved along under the ball", [](Rigidbody& b) { b.transform().localPosition.x = 0.5f; }, false},
-        {"its parent moved along", [](Rigidbody& b) { b.transform().parent()->localPosition.z = 0.5f; },
+        {"moved along under the ball",
+         [](Rigidbody& b) {
+             b.transform().SetLocalPosition({0.5f, 0, 0});
+         },
+         false},
+        {"its parent moved along",
+         [](Rigidbody& b) {
+             b.transform().parent()->SetLocalPosition({0, 0, 0.5f});
+         },
          false},
         {"turned under the ball",
          [](Rigidbody& b) {
@@ -189,29 +196,29 @@ TEST_F(FrozenBodyTest, CodeThatMovesAFrozenBodyFindsItThereInQueriesAndContacts)
     const std::vector<Case> cases = {
         {"its own position",
          [](Transform& p, Transform&) {
-             p.localPosition = {5, 0, 0};
+             p.SetLocalPosition({5, 0, 0});
          },
          {5, 0.5f, 0}},
         {"its parent's position",
          [](Transform&, Transform& b) {
-             b.localPosition = {0, 0, 5};
+             b.SetLocalPosition({0, 0, 5});
          },
          {0, 0.5f, 5}},
         {"its parent's turn",
          [](Transform& p, Transform& b) {
-             p.localPosition = {0, 0, 3};
+             p.SetLocalPosition({0, 0, 3});
              b.SetEulerAngles({0, 90, 0});
          },
          {3, 0.5f, 0}},
         {"its parent's scale",
          [](Transform&, Transform& b) {
-             b.localScale = {1, 3, 1};
+             b.SetLocalScale({1, 3, 1});
          },
          {0, 1.5f, 0}},
         {"a new parent",
          [](Transform& p, Transform& b) {
              GameObject& other = CreateGameObject("other");
-             other.transform().localPosition = {-4, 0, 0};
+             other.transform().SetLocalPosition({-4, 0, 0});
              p.SetParent(&other.transform(), false);
          },
          {-4, 0.5f, 0}},
@@ -257,7 +264,11 @@ TEST_F(FrozenBodyTest, AFrozenBodySleepsTwoSecondsAfterWhatLastWokeIt) {
              b.SetVelocity({1, 0, 0});
          },
          true},
-        {"a move of its transform", [](Rigidbody& b) { b.transform().localPosition.z = 0.5f; }, false},
+        {"a move of its transform",
+         [](Rigidbody& b) {
+             b.transform().SetLocalPosition({0, 0, 0.5f});
+         },
+         false},
         {"a neighbour switched off",
          [](Rigidbody& b) { b.transform().parent()->GetChild(1)->gameObject()->SetActive(false); }, true},
     };
@@ -292,11 +303,11 @@ TEST_F(FrozenBodyTest, AFrozenBodySleepsTwoSecondsAfterWhatLastWokeIt) {
 TEST_F(FrozenBodyTest, AFrozenBodyMadeKinematicFollowsItsTransformAndPushes) {
     Rigidbody& pusher = Frozen("pusher", {-3, 0, 0});
     Rigidbody& ball = Ball("ball", {0, 0, 0});
-    ball.useGravity = false;
+    ball.SetUseGravity(false);
     world.StepSeconds(3.0);
-    pusher.isKinematic = true;
+    pusher.SetKinematic(true);
     for (int i = 0; i < 30; ++i) {
-        pusher.transform().localPosition.x += 0.1f;
+        pusher.transform().SetLocalPosition(pusher.transform().localPosition() + glm::vec3(0.1f, 0, 0));
         world.Step();
     }
     EXPECT_THAT(pusher.position(), IsNear(glm::vec3{0, 0, 0}, 1e-5f));
@@ -304,7 +315,7 @@ TEST_F(FrozenBodyTest, AFrozenBodyMadeKinematicFollowsItsTransformAndPushes) {
 
     // And frozen again it stays where it was left, gravity or the speed of its last moves not
     // withstanding.
-    pusher.isKinematic = false;
+    pusher.SetKinematic(false);
     world.StepSeconds(1.0);
     EXPECT_THAT(pusher.transform().position(), IsNear(glm::vec3{0, 0, 0}, 1e-5f));
     EXPECT_EQ(pusher.velocity(), glm::vec3(0));
@@ -314,23 +325,23 @@ TEST_F(FrozenBodyTest, WriteBackGivesTheTransformWhatSetPositionAndSetRotationWo
     // A body under a moved, turned and scaled parent writes its pose as the Transform calls would:
     // the same local fields to the bit.
     GameObject& block = world.Create("block");
-    block.transform().localPosition = {1, 2, 3};
+    block.transform().SetLocalPosition({1, 2, 3});
     block.transform().SetEulerAngles({10, 40, -20});
-    block.transform().localScale = {1.5f, 0.5f, 2.0f};
+    block.transform().SetLocalScale({1.5f, 0.5f, 2.0f});
     Rigidbody& piece = Frozen("piece", {0.3f, 0.2f, 0.1f});
     piece.transform().SetParent(&block.transform(), false);
     GameObject& scratch = world.Create("scratch");
     scratch.transform().SetParent(&block.transform(), false);
     world.Step();
-    piece.constraints = RigidbodyConstraints::None;
+    piece.SetConstraints(RigidbodyConstraints::None);
     piece.AddTorque({1, 2, 3}, ForceMode::VelocityChange);
     piece.AddForce({1, 3, 0}, ForceMode::VelocityChange);
     for (int i = 0; i < 5; ++i) {
         world.Step();
         scratch.transform().SetPosition(piece.position());
         scratch.transform().SetRotation(piece.rotation());
-        EXPECT_EQ(piece.transform().localPosition, scratch.transform().localPosition);
-        EXPECT_EQ(piece.transform().localRotation, scratch.transform().localRotation);
+        EXPECT_EQ(piece.transform().localPosition(), scratch.transform().localPosition());
+        EXPECT_EQ(piece.transform().localRotation(), scratch.transform().localRotation());
     }
 }
 

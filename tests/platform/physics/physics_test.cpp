@@ -39,8 +39,8 @@ class PhysicsTest : public ::testing::Test {
     template <class Shape = BoxCollider>
     Shape& Make(const std::string& name, glm::vec3 position, int layer = 0) {
         GameObject& g = world.Create(name);
-        g.transform().localPosition = position;
-        g.layer = layer;
+        g.transform().SetLocalPosition(position);
+        g.SetLayer(layer);
         return g.AddComponent<Shape>();
     }
 
@@ -82,7 +82,7 @@ TEST_F(PhysicsTest, OverlapQueriesHonourMasksAndBufferLengths) {
                                                                    glm::quat(1, 0, 0, 0), c.mask);
             EXPECT_EQ(count, c.count) << (sphere ? "sphere" : "box");
             for (int i = 0; i < count; ++i)
-                EXPECT_TRUE(c.mask.Contains(buffer[i]->gameObject().layer));
+                EXPECT_TRUE(c.mask.Contains(buffer[i]->gameObject().layer()));
             EXPECT_TRUE(std::all_of(buffer.begin() + count, buffer.end(), [](Collider* c) { return !c; }));
         }
     }
@@ -123,10 +123,10 @@ TEST_F(PhysicsTest, OverlapQueriesTestRealShapes) {
 
 TEST_F(PhysicsTest, QueriesSeeTriggersAndTransformMovesButNotSwitchedOffColliders) {
     BoxCollider& volume = Make("volume", {0, 0, 0});
-    volume.isTrigger = true;
+    volume.SetTrigger(true);
     BoxCollider& crate = Make("crate", {0, 0, 0});
     Rigidbody& body = Make("body", {0, 0, 0}).gameObject().AddComponent<Rigidbody>();
-    body.constraints = RigidbodyConstraints::FreezeAll;
+    body.SetConstraints(RigidbodyConstraints::FreezeAll);
     std::array<Collider*, 4> buffer{};
     const auto found = [&] {
         return Names(std::span(buffer.data(), Physics::OverlapSphereNonAlloc({0, 0, 0}, 0.1f, buffer)));
@@ -135,23 +135,23 @@ TEST_F(PhysicsTest, QueriesSeeTriggersAndTransformMovesButNotSwitchedOffCollider
 
     crate.SetEnabled(false);
     volume.gameObject().SetActive(false);
-    body.transform().localPosition = {0, 0, 5};  // a body moved by code, seen before the next step
+    body.transform().SetLocalPosition({0, 0, 5});  // a body moved by code, seen before the next step
     EXPECT_THAT(found(), UnorderedElementsAre());
 
     crate.SetEnabled(true);
     volume.gameObject().SetActive(true);
-    body.transform().localPosition = {0, 0, 0};
+    body.transform().SetLocalPosition({0, 0, 0});
     world.Step();
     EXPECT_THAT(found(), UnorderedElementsAre("volume", "crate", "body"));
 }
 
 TEST_F(PhysicsTest, RayHitsReportPointNormalDistanceAndCollider) {
-    Make("wall", {0, 0, 5}).size = {4, 4, 2};               // front face at z = 4
-    Make<SphereCollider>("ball", {0, 3, 0}).radius = 1.0f;  // above the ray to the wall
+    Make("wall", {0, 0, 5}).SetSize({4, 4, 2});               // front face at z = 4
+    Make<SphereCollider>("ball", {0, 3, 0}).SetRadius(1.0f);  // above the ray to the wall
     GameObject& scaled = world.Create("scaled");
-    scaled.transform().localPosition = {10, 0, 0};
-    scaled.transform().localScale = {2, 2, 2};
-    scaled.AddComponent<BoxCollider>().center = {0, 0, 1};  // a 2-unit box around (10, 0, 2)
+    scaled.transform().SetLocalPosition({10, 0, 0});
+    scaled.transform().SetLocalScale({2, 2, 2});
+    scaled.AddComponent<BoxCollider>().SetCenter({0, 0, 1});  // a 2-unit box around (10, 0, 2)
 
     const float s = 1.0f / std::sqrt(2.0f);
     struct Hit {
@@ -206,7 +206,7 @@ TEST_F(PhysicsTest, RaycastNonAllocFindsEveryColliderAlongTheRayWithinReach) {
             Physics::RaycastNonAlloc(ray, std::span(buffer.data(), c.buffer), c.maxDistance, c.mask);
         EXPECT_EQ(count, c.count);
         for (int i = 0; i < count; ++i) {
-            EXPECT_TRUE(c.mask.Contains(buffer[i].collider->gameObject().layer));
+            EXPECT_TRUE(c.mask.Contains(buffer[i].collider->gameObject().layer()));
             EXPECT_LE(buffer[i].distance, c.maxDistance);
         }
         for (size_t i = count; i < buffer.size(); ++i)
@@ -221,10 +221,10 @@ TEST_F(PhysicsTest, RaycastNonAllocFindsEveryColliderAlongTheRayWithinReach) {
 
 TEST_F(PhysicsTest, RaysAndOverlapsFindPartsOfMovingBodiesWhereTheBodiesAre) {
     GameObject& player = world.Create("player");
-    player.AddComponent<Rigidbody>().useGravity = false;
+    player.AddComponent<Rigidbody>().SetUseGravity(false);
     GameObject& hull = world.Create("hull");
     hull.transform().SetParent(&player.transform());
-    hull.transform().localPosition = {0, 0, 2};
+    hull.transform().SetLocalPosition({0, 0, 2});
     hull.AddComponent<SphereCollider>();
     player.GetComponent<Rigidbody>()->SetVelocity({0, 0, 10});
     world.Step(5);  // one unit along z

@@ -24,7 +24,7 @@ class RigidbodyTest : public ::testing::Test {
   protected:
     Rigidbody& Body(const std::string& name, glm::vec3 position) {
         GameObject& g = world.Create(name);
-        g.transform().localPosition = position;
+        g.transform().SetLocalPosition(position);
         g.AddComponent<BoxCollider>();
         return g.AddComponent<Rigidbody>();
     }
@@ -34,13 +34,13 @@ class RigidbodyTest : public ::testing::Test {
 
 TEST_F(RigidbodyTest, AFrozenBodyStaysPutAndSleepsUntilAnImpulseReleasesIt) {
     Rigidbody& wall = Body("wall", {0, 5, 0});
-    wall.constraints = RigidbodyConstraints::FreezeAll;
+    wall.SetConstraints(RigidbodyConstraints::FreezeAll);
     world.StepSeconds(3.0);
     EXPECT_EQ(wall.transform().position(), glm::vec3(0, 5, 0));
     EXPECT_TRUE(wall.IsSleeping());
 
     // What the knife does to a wall in fever: release every axis, then 30 up at once.
-    wall.constraints = RigidbodyConstraints::None;
+    wall.SetConstraints(RigidbodyConstraints::None);
     wall.AddForce({0, 30, 0}, ForceMode::Impulse);
     EXPECT_NEAR(wall.velocity().y, 30.0f, 1e-4f);
     EXPECT_FALSE(wall.IsSleeping());
@@ -66,8 +66,8 @@ TEST_F(RigidbodyTest, ForceModesScaleByMassAndTimeAsDocumented) {
         SCOPED_TRACE(c.name);
         world.Restart(kStep);
         Rigidbody& body = Body("body", {0, 0, 0});
-        body.mass = 2.0f;
-        body.useGravity = false;
+        body.SetMass(2.0f);
+        body.SetUseGravity(false);
         world.Step();
         body.AddForce({10, 0, 0}, c.mode);
         EXPECT_NEAR(body.velocity().x, c.atOnce, 1e-4f);
@@ -98,8 +98,8 @@ TEST_F(RigidbodyTest, ConstraintsFreezeSingleAxes) {
         SCOPED_TRACE(c.name);
         world.Restart(kStep);
         Rigidbody& body = Body("body", {0, 0, 0});
-        body.constraints = c.constraints;
-        body.useGravity = false;
+        body.SetConstraints(c.constraints);
+        body.SetUseGravity(false);
         body.angularDrag = 0.0f;
         body.AddForce({1, 1, 1}, ForceMode::VelocityChange);
         body.AddTorque({1, 1, 1}, ForceMode::VelocityChange);
@@ -114,7 +114,7 @@ TEST_F(RigidbodyTest, ConstraintsFreezeSingleAxes) {
 
 TEST_F(RigidbodyTest, FallingBodiesWriteTheirPoseBackAndComeToRestOnStaticColliders) {
     GameObject& floor = world.Create("floor");
-    floor.transform().localScale = {20, 1, 20};  // top face at y = 0.5
+    floor.transform().SetLocalScale({20, 1, 20});  // top face at y = 0.5
     floor.AddComponent<BoxCollider>();
 
     struct Case {
@@ -132,8 +132,8 @@ TEST_F(RigidbodyTest, FallingBodiesWriteTheirPoseBackAndComeToRestOnStaticCollid
     std::vector<Rigidbody*> bodies;
     for (size_t i = 0; i < cases.size(); ++i) {
         GameObject& g = world.Create(cases[i].name);
-        g.transform().localPosition = {static_cast<float>(i) * 4.0f - 6.0f, 4.0f, 0.0f};
-        g.transform().localScale = cases[i].scale;
+        g.transform().SetLocalPosition({static_cast<float>(i) * 4.0f - 6.0f, 4.0f, 0.0f});
+        g.transform().SetLocalScale(cases[i].scale);
         if (cases[i].sphere)
             g.AddComponent<SphereCollider>();
         else
@@ -155,7 +155,7 @@ TEST_F(RigidbodyTest, FallingBodiesWriteTheirPoseBackAndComeToRestOnStaticCollid
 
 TEST_F(RigidbodyTest, ABodysShapeCanChangeWhileItFallsAndItLandsOnTheNewOne) {
     GameObject& floor = world.Create("floor");
-    floor.transform().localScale = {20, 1, 20};  // top face at y = 0.5
+    floor.transform().SetLocalScale({20, 1, 20});  // top face at y = 0.5
     floor.AddComponent<BoxCollider>();
     Rigidbody& body = Body("body", {0, 4, 0});
     world.Step(5);
@@ -163,11 +163,11 @@ TEST_F(RigidbodyTest, ABodysShapeCanChangeWhileItFallsAndItLandsOnTheNewOne) {
     world.world().DestroyImmediate(*body.gameObject().GetComponent<BoxCollider>());
     world.Step(2);
     auto& ball = body.gameObject().AddComponent<SphereCollider>();
-    ball.radius = 1.0f;
+    ball.SetRadius(1.0f);
     world.Step(2);
     GameObject& part = world.Create("part");
     part.transform().SetParent(&body.transform(), false);
-    part.transform().localPosition = {3, 0, 0};
+    part.transform().SetLocalPosition({3, 0, 0});
     part.AddComponent<BoxCollider>();
     world.StepSeconds(0.2);
     part.transform().SetParent(nullptr, true);
@@ -177,11 +177,11 @@ TEST_F(RigidbodyTest, ABodysShapeCanChangeWhileItFallsAndItLandsOnTheNewOne) {
 
 TEST_F(RigidbodyTest, IgnoredLayersFallThroughEachOther) {
     GameObject& floor = world.Create("floor");
-    floor.transform().localScale = {20, 1, 20};
-    floor.layer = 9;
+    floor.transform().SetLocalScale({20, 1, 20});
+    floor.SetLayer(9);
     floor.AddComponent<BoxCollider>();
     Rigidbody& ghost = Body("ghost", {0, 2, 0});
-    ghost.gameObject().layer = 8;
+    ghost.gameObject().SetLayer(8);
     Physics::IgnoreLayerCollision(8, 9);
     world.StepSeconds(1.0);
     EXPECT_LT(ghost.transform().position().y, -1.0f);
@@ -189,13 +189,13 @@ TEST_F(RigidbodyTest, IgnoredLayersFallThroughEachOther) {
 
 TEST_F(RigidbodyTest, CodeThatMovesADynamicBodysTransformTeleportsIt) {
     Rigidbody& piece = Body("piece", {0, 0, 0});
-    piece.constraints = RigidbodyConstraints::FreezeAll;
+    piece.SetConstraints(RigidbodyConstraints::FreezeAll);
     GameObject& block = world.Create("block");
     piece.transform().SetParent(&block.transform());
     world.Step();
 
-    piece.transform().localPosition = {1, 0, 0};
-    block.transform().localPosition = {0, 0, 5};  // moving the parent carries the body too
+    piece.transform().SetLocalPosition({1, 0, 0});
+    block.transform().SetLocalPosition({0, 0, 5});  // moving the parent carries the body too
     world.Step();
     EXPECT_THAT(piece.position(), IsNear(glm::vec3{1, 0, 5}, 1e-5f));
     EXPECT_THAT(piece.transform().position(), IsNear(glm::vec3{1, 0, 5}, 1e-5f));
@@ -206,8 +206,8 @@ TEST_F(RigidbodyTest, MovePositionTakesEffectInTheNextStepForEitherKind) {
         SCOPED_TRACE(kinematic ? "kinematic" : "dynamic");
         world.Restart(kStep);
         Rigidbody& body = Body("body", {0, 0, 0});
-        body.isKinematic = kinematic;
-        body.useGravity = false;
+        body.SetKinematic(kinematic);
+        body.SetUseGravity(false);
         world.Step();
         const glm::quat turned = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
         body.MovePosition({0, 0, 3});
@@ -224,14 +224,14 @@ TEST_F(RigidbodyTest, MovePositionTakesEffectInTheNextStepForEitherKind) {
 
 TEST_F(RigidbodyTest, KinematicBodiesFollowTheirTransformAndPushDynamicOnes) {
     Rigidbody& pusher = Body("pusher", {-3, 0, 0});
-    pusher.isKinematic = true;
+    pusher.SetKinematic(true);
     Rigidbody& ball = Body("ball", {0, 0, 0});
-    ball.useGravity = false;
+    ball.SetUseGravity(false);
     world.StepSeconds(0.5);
     EXPECT_EQ(pusher.transform().position(), glm::vec3(-3, 0, 0));  // no gravity for kinematic bodies
 
     for (int i = 0; i < 30; ++i) {
-        pusher.transform().localPosition.x += 0.1f;
+        pusher.transform().SetLocalPosition(pusher.transform().localPosition() + glm::vec3(0.1f, 0, 0));
         world.Step();
     }
     EXPECT_THAT(pusher.position(), IsNear(glm::vec3{0, 0, 0}, 1e-5f));
@@ -300,7 +300,7 @@ TEST_F(RigidbodyTest, DragSlowsABodyDown) {
     Rigidbody& plain = Body("plain", {0, 0, 0});
     Rigidbody& dragged = Body("dragged", {0, 0, 5});
     for (Rigidbody* body : {&plain, &dragged}) {
-        body->useGravity = false;
+        body->SetUseGravity(false);
         body->SetVelocity({4, 0, 0});
     }
     dragged.drag = 5.0f;  // above 1: still slows, never reverses

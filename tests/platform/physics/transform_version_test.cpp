@@ -31,23 +31,34 @@ TEST_F(TransformVersionTest, MovesOnWithEveryChangeUpTheChainAndOnlyThen) {
         {"nothing", [](Transform&, Transform&, Transform&) {}, false},
         {"the same values written",
          [](Transform& t, Transform&, Transform& r) {
-             t.localPosition = t.localPosition;
-             r.localRotation =
-                 glm::quat(r.localRotation.w, r.localRotation.x, r.localRotation.y, r.localRotation.z);
+             t.SetLocalPosition(t.localPosition());
+             r.SetLocalRotation(glm::quat(r.localRotation().w, r.localRotation().x, r.localRotation().y,
+                                          r.localRotation().z));
          },
          false},
-        {"its position", [](Transform& t, Transform&, Transform&) { t.localPosition.y += 1e-6f; }, true},
+        {"its position",
+         [](Transform& t, Transform&, Transform&) {
+             t.SetLocalPosition(t.localPosition() + glm::vec3(0, 1e-6f, 0));
+         },
+         true},
         {"its rotation",
          [](Transform& t, Transform&, Transform&) {
              t.Rotate({0, 1, 0});
          },
          true},
-        {"its scale", [](Transform& t, Transform&, Transform&) { t.localScale.z = 2.0f; }, true},
-        {"its parent's position", [](Transform&, Transform& p, Transform&) { p.localPosition.x = 4.0f; },
+        {"its scale",
+         [](Transform& t, Transform&, Transform&) {
+             t.SetLocalScale({1, 1, 2.0f});
+         },
+         true},
+        {"its parent's position",
+         [](Transform&, Transform& p, Transform&) {
+             p.SetLocalPosition({4.0f, 0, 0});
+         },
          true},
         {"the root's scale",
          [](Transform&, Transform&, Transform& r) {
-             r.localScale = {3, 3, 3};
+             r.SetLocalScale({3, 3, 3});
          },
          true},
         {"the root's rotation",
@@ -59,7 +70,10 @@ TEST_F(TransformVersionTest, MovesOnWithEveryChangeUpTheChainAndOnlyThen) {
         {"no parent", [](Transform& t, Transform&, Transform&) { t.SetParent(nullptr, false); }, true},
         {"the parent's parent changed",
          [](Transform&, Transform& p, Transform&) { p.SetParent(nullptr, false); }, true},
-        {"0 for -0", [](Transform& t, Transform&, Transform&) { t.localPosition.z = -t.localPosition.z; },
+        {"0 for -0",
+         [](Transform& t, Transform&, Transform&) {
+             t.SetLocalPosition({1, 2, -t.localPosition().z});
+         },
          true},
     };
     for (const Case& c : cases) {
@@ -70,7 +84,7 @@ TEST_F(TransformVersionTest, MovesOnWithEveryChangeUpTheChainAndOnlyThen) {
         parent.SetParent(&root);
         Transform& t = world.Create("child").transform();
         t.SetParent(&parent);
-        t.localPosition = {1, 2, 0};
+        t.SetLocalPosition({1, 2, 0});
         const uint64_t before = t.worldVersion();
         EXPECT_EQ(t.worldVersion(), before);  // asking again changes nothing
         c.change(t, parent, root);
@@ -81,7 +95,7 @@ TEST_F(TransformVersionTest, MovesOnWithEveryChangeUpTheChainAndOnlyThen) {
 
     // A NaN never equals what was seen, so it moves the version on every time it is asked.
     Transform& odd = world.Create("odd").transform();
-    odd.localPosition.x = nan;
+    odd.SetLocalPosition({nan, 0, 0});
     const uint64_t first = odd.worldVersion();
     EXPECT_NE(odd.worldVersion(), first);
 }
@@ -104,7 +118,7 @@ TEST_F(TransformVersionTest, APassGivesThePlainAnswersAndANewPassSeesChanges) {
             EXPECT_EQ(children[i]->worldVersion(), seen[i]);  // the same answer as a plain ask
         }
         // Changed between passes: every child sees it in the next pass, through the shared parent.
-        parent.localPosition.x += 1.0f;
+        parent.SetLocalPosition(parent.localPosition() + glm::vec3(1.0f, 0, 0));
         const uint64_t next = Transform::BeginVersionPass();
         for (size_t i = 0; i < children.size(); ++i)
             EXPECT_NE(children[i]->worldVersion(next), seen[i]);
@@ -127,7 +141,7 @@ TEST_F(TransformVersionTest, NoTwoTransformsShareAVersionNotEvenANewOneInAFreedO
     child.SetParent(nullptr, false);
     DestroyImmediate(a);
     GameObject& b = world.Create("b");
-    b.transform().localPosition = {0, 9, 0};
+    b.transform().SetLocalPosition({0, 9, 0});
     child.SetParent(&b.transform(), false);
     EXPECT_NE(child.worldVersion(), under);
 }

@@ -65,13 +65,13 @@ class ColliderTriggerTest : public ::testing::Test {
     template <class Shape = BoxCollider>
     Shape& Make(const std::string& name, glm::vec3 position, bool trigger, Body body = Body::None) {
         GameObject& g = world.Create(name);
-        g.transform().localPosition = position;
+        g.transform().SetLocalPosition(position);
         Shape& shape = g.AddComponent<Shape>();
-        shape.isTrigger = trigger;
+        shape.SetTrigger(trigger);
         if (body != Body::None) {
             Rigidbody& rb = g.AddComponent<Rigidbody>();
-            rb.isKinematic = body == Body::Kinematic;
-            rb.constraints = RigidbodyConstraints::FreezeAll;
+            rb.SetKinematic(body == Body::Kinematic);
+            rb.SetConstraints(RigidbodyConstraints::FreezeAll);
         }
         g.AddComponent<EnterLog>(trace);
         return shape;
@@ -97,9 +97,9 @@ TEST_F(ColliderTriggerTest, EntersOncePerEntryAndAgainAfterSwitchingOffAndOn) {
         {"collider", [&] { knife.SetEnabled(false), knife.SetEnabled(true); }},
         {"moved away for a step",
          [&] {
-             knife.transform().localPosition.x = 5.0f;
+             knife.transform().SetLocalPosition({5.0f, 0, 0});
              world.Step();
-             knife.transform().localPosition.x = 0.0f;
+             knife.transform().SetLocalPosition({0.0f, 0, 0});
          }},
     };
     for (const auto& [name, outAndBack] : outAndIn) {
@@ -197,12 +197,12 @@ TEST_F(ColliderTriggerTest, PartsOfOneBodyAndIgnoredLayersNeverEnter) {
     Collider& player = Make("player", {0, 0, 0}, false, Body::Kinematic);
     Collider& knife = Make("knife", {0, 0, 0}, true);
     knife.transform().SetParent(&player.transform());
-    Make("soap", {0, 0, 0}, false, Body::Frozen).gameObject().layer = 4;
+    Make("soap", {0, 0, 0}, false, Body::Frozen).gameObject().SetLayer(4);
     world.Step(2);
     EXPECT_THAT(trace, UnorderedElementsAre("knife<soap", "soap<knife"));
 
     trace.clear();
-    knife.gameObject().layer = 3;
+    knife.gameObject().SetLayer(3);
     Physics::IgnoreLayerCollision(4, 3);
     knife.SetEnabled(false), knife.SetEnabled(true);
     world.Step(2);
@@ -219,7 +219,7 @@ TEST_F(ColliderTriggerTest, ATriggerMovedByItsTransformEntersInTheNextStep) {
     world.Step(3);
     trace.clear();
 
-    knife.transform().localPosition.z = -0.9f;
+    knife.transform().SetLocalPosition({0, 0, -0.9f});
     world.Step();
     EXPECT_THAT(trace, ElementsAre("knife.FixedUpdate", "knife<wall", "knife.OnTriggerEnter", "wall<knife",
                                    "knife.Update", "knife.LateUpdate"));
@@ -229,7 +229,7 @@ TEST_F(ColliderTriggerTest, ATriggerOnAFallingBodyEntersWhereTheBodyEndsTheStep)
     // A dynamic body carries its trigger; the contact is judged after the body has moved.
     Collider& drop = Make<SphereCollider>("drop", {0, 1.25f, 0}, true);
     Rigidbody& body = drop.gameObject().AddComponent<Rigidbody>();
-    body.useGravity = false;
+    body.SetUseGravity(false);
     Make("floor", {0, 0, 0}, false);
     world.Step();
     EXPECT_THAT(trace, IsEmpty());
@@ -266,7 +266,7 @@ TEST_F(ColliderTriggerTest, AKnifeSweepingARowOfFrozenPiecesEntersEachOnceAndThr
         pieces.push_back(piece.attachedRigidbody());
     }
     GameObject& player = world.Create("player");
-    player.transform().localPosition = {0, 0, -2};
+    player.transform().SetLocalPosition({0, 0, -2});
     Collider& knife = Make("knife", {0, 0, 0}, true);
     knife.transform().SetParent(&player.transform(), false);
     // What the knife does to a piece: turn it a little, release it, throw it up.
@@ -276,11 +276,12 @@ TEST_F(ColliderTriggerTest, AKnifeSweepingARowOfFrozenPiecesEntersEachOnceAndThr
         ++throws;
         other.transform().RotateAround(other.transform().position(), {1, 0, 0}, 30.0f);
         Rigidbody* body = other.attachedRigidbody();
-        body->constraints = RigidbodyConstraints::None;
+        body->SetConstraints(RigidbodyConstraints::None);
         body->AddForce({0, 6, 0}, ForceMode::Impulse);
     });
     for (int frame = 0; frame < 80; ++frame) {  // 7 units a second, through the row and past it
-        player.transform().localPosition.z += 7.0f * kStep;
+        player.transform().SetLocalPosition(player.transform().localPosition() +
+                                            glm::vec3(0, 0, 7.0f * kStep));
         world.Step();
     }
     EXPECT_EQ(throws, 5);
@@ -300,28 +301,35 @@ TEST_F(ColliderTriggerTest, AStillTriggerSeesEveryChangeNearItEvenAfterAllHasSle
     // brings it in, or the trigger onto it.
     const std::vector<Case> cases = {
         {"piece moved in by its transform",
-         [](Collider&, Collider& p) { p.transform().localPosition.x = 0.5f; }},
+         [](Collider&, Collider& p) {
+             p.transform().SetLocalPosition({0.5f, 0, 0});
+         }},
         {"piece's parent moved",
-         [](Collider&, Collider& p) { p.transform().parent()->localPosition.x = -1.0f; }},
+         [](Collider&, Collider& p) {
+             p.transform().parent()->SetLocalPosition({-1.0f, 0, 0});
+         }},
         {"piece grown",
          [](Collider&, Collider& p) {
-             static_cast<BoxCollider&>(p).size = {2.5f, 1, 1};
+             static_cast<BoxCollider&>(p).SetSize({2.5f, 1, 1});
          }},
         {"piece's centre moved",
          [](Collider&, Collider& p) {
-             static_cast<BoxCollider&>(p).center = {-1, 0, 0};
+             static_cast<BoxCollider&>(p).SetCenter({-1, 0, 0});
          }},
         {"piece released and pushed in",
          [](Collider&, Collider& p) {
              Rigidbody& body = *p.attachedRigidbody();
-             body.constraints = RigidbodyConstraints::None;
-             body.useGravity = false;
+             body.SetConstraints(RigidbodyConstraints::None);
+             body.SetUseGravity(false);
              body.SetVelocity({-5, 0, 0});  // in after six steps, and on through it for twenty
          }},
-        {"trigger moved onto it", [](Collider& t, Collider&) { t.transform().localPosition.x = 1.0f; }},
+        {"trigger moved onto it",
+         [](Collider& t, Collider&) {
+             t.transform().SetLocalPosition({1.0f, 0, 0});
+         }},
         {"trigger grown",
          [](Collider& t, Collider&) {
-             static_cast<BoxCollider&>(t).size = {3.5f, 1, 1};
+             static_cast<BoxCollider&>(t).SetSize({3.5f, 1, 1});
          }},
     };
     for (const Case& c : cases) {
@@ -355,19 +363,19 @@ TEST_F(ColliderTriggerTest, AStillTriggerEntersAgainWhatLeftItAndCameBack) {
     const std::vector<Case> cases = {
         {"piece moved away",
          [](SphereCollider&, BoxCollider& p) {
-             p.transform().localPosition = {3, 3, 0};
+             p.transform().SetLocalPosition({3, 3, 0});
          },
          [](SphereCollider&, BoxCollider& p) {
-             p.transform().localPosition = {0.8f, 0.8f, 0};
+             p.transform().SetLocalPosition({0.8f, 0.8f, 0});
          }},
-        {"gate shrunk off the piece", [](SphereCollider& g, BoxCollider&) { g.radius = 0.4f; },
-         [](SphereCollider& g, BoxCollider&) { g.radius = 0.5f; }},
+        {"gate shrunk off the piece", [](SphereCollider& g, BoxCollider&) { g.SetRadius(0.4f); },
+         [](SphereCollider& g, BoxCollider&) { g.SetRadius(0.5f); }},
         {"piece shrunk off the gate",
          [](SphereCollider&, BoxCollider& p) {
-             p.size = {0.8f, 0.8f, 0.8f};
+             p.SetSize({0.8f, 0.8f, 0.8f});
          },
          [](SphereCollider&, BoxCollider& p) {
-             p.size = {1, 1, 1};
+             p.SetSize({1, 1, 1});
          }},
     };
     for (const Case& c : cases) {

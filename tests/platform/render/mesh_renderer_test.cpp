@@ -99,8 +99,8 @@ TEST_F(MeshRendererTest, EverySlotGetsItsOwnInstance) {
 TEST_F(MeshRendererTest, BoundsFollowTheMeshAndTheTransform) {
     MeshRenderer& r = Piece("A", soap);
     Transform& t = r.transform();
-    t.localPosition = {1, 2, 3};
-    t.localScale = {2, 1, 1};
+    t.SetLocalPosition({1, 2, 3});
+    t.SetLocalScale({2, 1, 1});
     t.SetLocalEulerAngles({0, 90, 0});  // x and z swap
 
     const Bounds b = r.bounds();
@@ -151,8 +151,8 @@ TEST_F(SpriteRendererTest, BoundsAreTheQuadInWorldSpace) {
     sprite.sprite = "star";
     sprite.size = {2.0f, 1.0f};
     sprite.flipX = true;
-    go.transform().localPosition = {0, 1, 0};
-    go.transform().localScale = {1, 3, 1};
+    go.transform().SetLocalPosition({0, 1, 0});
+    go.transform().SetLocalScale({1, 3, 1});
 
     const Bounds b = sprite.bounds();
     EXPECT_EQ(b.center, glm::vec3(0, 1, 0));

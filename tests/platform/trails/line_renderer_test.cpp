@@ -18,8 +18,8 @@ class LineRendererTest : public ::testing::Test {
 
 TEST_F(LineRendererTest, LocalPositionsMoveWithTheObjectWorldOnesDoNot) {
     GameObject& go = world.Create("Rope");
-    go.transform().localPosition = {10, 0, 0};
-    go.transform().localScale = glm::vec3(2.0f);
+    go.transform().SetLocalPosition({10, 0, 0});
+    go.transform().SetLocalScale(glm::vec3(2.0f));
     auto& line = go.AddComponent<LineRenderer>();
     line.SetPositions({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
     line.style.startWidth = 0.2f;

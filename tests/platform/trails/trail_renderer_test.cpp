@@ -16,7 +16,9 @@ namespace {
 // Moves its object by `step` along +z every Update, as the player runs.
 struct Runner : Behaviour {
     float step = 1.0f;
-    void Update() override { transform().localPosition.z += step; }
+    void Update() override {
+        transform().SetLocalPosition(transform().localPosition() + glm::vec3(0, 0, step));
+    }
 };
 
 class TrailRendererTest : public ::testing::Test {
@@ -24,11 +26,11 @@ class TrailRendererTest : public ::testing::Test {
     // A trail on a child of a moving object, so that it records world positions.
     TrailRenderer& Make(float step, float minVertexDistance = 0.1f) {
         GameObject& player = world.Create("Player");
-        player.transform().localPosition = {2, 0, 0};
+        player.transform().SetLocalPosition({2, 0, 0});
         player.AddComponent<Runner>().step = step;
         GameObject& wave = world.Create("Wave");
         wave.transform().SetParent(&player.transform(), false);
-        wave.transform().localPosition = {0, 1, 0};
+        wave.transform().SetLocalPosition({0, 1, 0});
         auto& trail = wave.AddComponent<TrailRenderer>();
         trail.time = 0.5f;
         trail.minVertexDistance = minVertexDistance;
@@ -112,7 +114,7 @@ TEST_F(TrailRendererTest, ClearEmptiesAndTheNextPulseStartsAfresh) {
 
     trail.Clear();
     EXPECT_EQ(trail.positionCount(), 0);
-    trail.transform().parent()->localPosition = {-3, 0, 100};
+    trail.transform().parent()->SetLocalPosition({-3, 0, 100});
     world.Step();
     ASSERT_EQ(trail.positionCount(), 1);
     EXPECT_EQ(trail.GetPosition(0), glm::vec3(-3, 1, 100.5f));

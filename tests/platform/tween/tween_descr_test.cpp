@@ -85,9 +85,9 @@ TEST_F(TweenDescrTest, ApplyNowShowsTheCurrentStateAtOnceAndNeverCompletes) {
         Tweens::MoveLocal(&t, glm::vec3(4.0f, 0.0f, 0.0f), 2.0f).setOnComplete([&] { completed = true; });
     move.GoToRatio(0.5f);
     EXPECT_FLOAT_EQ(move.passed(), 1.0f);
-    EXPECT_EQ(t.localPosition, glm::vec3(2.0f, 0.0f, 0.0f));
+    EXPECT_EQ(t.localPosition(), glm::vec3(2.0f, 0.0f, 0.0f));
     move.GoToRatio(1.0f);
-    EXPECT_EQ(t.localPosition, glm::vec3(4.0f, 0.0f, 0.0f));
+    EXPECT_EQ(t.localPosition(), glm::vec3(4.0f, 0.0f, 0.0f));
     EXPECT_FALSE(completed);
     EXPECT_TRUE(move);
     Run(1);
@@ -105,14 +105,14 @@ TEST_F(TweenDescrTest, ApplyNowRunsTheUpdateCallbackWithTheValueAtThePassedTime)
 
 TEST_F(TweenDescrTest, SwapFromToRunsTheTweenBackwards) {
     Transform t;
-    t.localPosition = {1.0f, 0.0f, 0.0f};
+    t.SetLocalPosition({1.0f, 0.0f, 0.0f});
     TweenDescr move = Tweens::MoveLocalX(&t, 3.0f, 0.5f).SwapFromTo();
     EXPECT_EQ(move.from().x, 3.0f);
     EXPECT_EQ(move.to().x, 1.0f);
     Run(15);
-    EXPECT_NEAR(t.localPosition.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(t.localPosition().x, 2.0f, 1e-4f);
     Run(15);
-    EXPECT_EQ(t.localPosition.x, 1.0f);
+    EXPECT_EQ(t.localPosition().x, 1.0f);
 }
 
 TEST_F(TweenDescrTest, ParameterObjectsReachTheirCallbacks) {

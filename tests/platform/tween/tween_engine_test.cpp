@@ -209,20 +209,20 @@ INSTANTIATE_TEST_SUITE_P(Bob, TweenEngineRunOutTest,
 
 TEST_F(TweenEngineTest, ShakeSwingsBothWaysAndIsBackAtRestAfterEveryBeat) {
     Transform t;
-    t.localPosition = {5.0f, 1.0f, 0.0f};
+    t.SetLocalPosition({5.0f, 1.0f, 0.0f});
     const float beat = 0.2f;  // 12 updates
     TweenDescr shake = Tweens::MoveLocalX(&t, 5.0f + 0.5f, beat).setEase(Ease::Shake).setRepeat(4);
     for (int b = 0; b < 4; ++b) {
         Run(3);
-        EXPECT_NEAR(t.localPosition.x, 5.5f, 1e-3f) << "a quarter into beat " << b;
+        EXPECT_NEAR(t.localPosition().x, 5.5f, 1e-3f) << "a quarter into beat " << b;
         Run(6);
-        EXPECT_NEAR(t.localPosition.x, 4.5f, 1e-3f) << "three quarters into beat " << b;
+        EXPECT_NEAR(t.localPosition().x, 4.5f, 1e-3f) << "three quarters into beat " << b;
         Run(3);
-        EXPECT_NEAR(t.localPosition.x, 5.0f, 1e-4f) << "end of beat " << b;
+        EXPECT_NEAR(t.localPosition().x, 5.0f, 1e-4f) << "end of beat " << b;
     }
-    EXPECT_EQ(t.localPosition.x, 5.0f);
+    EXPECT_EQ(t.localPosition().x, 5.0f);
     EXPECT_FALSE(shake);
-    EXPECT_EQ(t.localPosition.y, 1.0f);
+    EXPECT_EQ(t.localPosition().y, 1.0f);
 }
 
 TEST_F(TweenEngineTest, SkippingAShakeToItsEndLeavesItAtRestWithoutCompleting) {
@@ -233,25 +233,25 @@ TEST_F(TweenEngineTest, SkippingAShakeToItsEndLeavesItAtRestWithoutCompleting) {
             completed = true;
         });
     Run(5);
-    ASSERT_NE(t.localPosition.x, 0.0f);
+    ASSERT_NE(t.localPosition().x, 0.0f);
     shake.setPassed(shake.duration()).ApplyNow();
     shake.Cancel();
     Run(5);
-    EXPECT_EQ(t.localPosition.x, 0.0f);
+    EXPECT_EQ(t.localPosition().x, 0.0f);
     EXPECT_FALSE(completed);
 }
 
 TEST_F(TweenEngineTest, AnEndlessRepeatStartsEveryPeriodFromThePoseItHadWhenItBegan) {
     Transform hand;
-    hand.localPosition = {1.0f, 0.0f, 0.0f};
+    hand.SetLocalPosition({1.0f, 0.0f, 0.0f});
     Tweens::Move(&hand, glm::vec3(3.0f, 0.0f, 0.0f), 0.5f).setRepeat(-1);
     Run(15);
-    EXPECT_NEAR(hand.localPosition.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(hand.localPosition().x, 2.0f, 1e-4f);
     Run(15);
-    EXPECT_NEAR(hand.localPosition.x, 1.0f, 1e-4f);  // jumped back
-    hand.localPosition.x = 10.0f;                    // somebody else moves it
+    EXPECT_NEAR(hand.localPosition().x, 1.0f, 1e-4f);                                // jumped back
+    hand.SetLocalPosition({10.0f, hand.localPosition().y, hand.localPosition().z});  // somebody else moves it
     Run(15);
-    EXPECT_NEAR(hand.localPosition.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(hand.localPosition().x, 2.0f, 1e-4f);
 }
 
 // ---- Delay and running state ----

@@ -31,15 +31,15 @@ TEST_F(TweenSequenceTest, StepsRunOneAfterAnotherEachFromWhereThePreviousLeftOff
                             .appendCallback([&] { calls.push_back("done " + std::to_string(update)); });
     EXPECT_NEAR(seq.duration(), 0.65, 1e-6);
     Run(15);
-    EXPECT_EQ(t.localPosition.x, 2.0f);
+    EXPECT_EQ(t.localPosition().x, 2.0f);
     Run(5);
-    EXPECT_EQ(t.localPosition.x, 2.0f);  // the pause
-    Run(10);                             // half-way through the second move, which started from x = 2
-    EXPECT_NEAR(t.localPosition.x, 1.0f, 1e-4f);
-    EXPECT_NEAR(t.localPosition.y, 0.5f, 1e-4f);
+    EXPECT_EQ(t.localPosition().x, 2.0f);  // the pause
+    Run(10);                               // half-way through the second move, which started from x = 2
+    EXPECT_NEAR(t.localPosition().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(t.localPosition().y, 0.5f, 1e-4f);
     EXPECT_TRUE(seq);
     Run(9);
-    EXPECT_EQ(t.localPosition, glm::vec3(0.0f, 1.0f, 0.0f));
+    EXPECT_EQ(t.localPosition(), glm::vec3(0.0f, 1.0f, 0.0f));
     EXPECT_FALSE(seq);
     EXPECT_THAT(calls, ElementsAre("x starts 1", "xy starts 21", "done 39"));
 }

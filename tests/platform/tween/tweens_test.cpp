@@ -27,11 +27,11 @@ class TweensTest : public tween_test::TweenFixture {
   protected:
     // A parent that is moved, turned and scaled, so world and local space differ.
     TweensTest() {
-        parent.localPosition = {10.0f, 0.0f, 0.0f};
+        parent.SetLocalPosition({10.0f, 0.0f, 0.0f});
         parent.SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
-        parent.localScale = glm::vec3(2.0f);
+        parent.SetLocalScale(glm::vec3(2.0f));
         child.SetParent(&parent, false);
-        child.localPosition = {1.0f, 2.0f, 3.0f};
+        child.SetLocalPosition({1.0f, 2.0f, 3.0f});
     }
     Transform parent;
     Transform child;
@@ -51,7 +51,7 @@ class TweensAxisTest : public TweensTest, public ::testing::WithParamInterface<A
 
 TEST_P(TweensAxisTest, MovesItsCoordinateAndLeavesTheOthersToWhoeverSetsThem) {
     const AxisCase& c = GetParam();
-    const auto read = [&] { return c.world ? child.position() : child.localPosition; };
+    const auto read = [&] { return c.world ? child.position() : child.localPosition(); };
     const glm::vec3 start = read();
     c.make(child);
     Run(15);
@@ -63,7 +63,7 @@ TEST_P(TweensAxisTest, MovesItsCoordinateAndLeavesTheOthersToWhoeverSetsThem) {
     if (c.world)
         child.SetPosition(moved);
     else
-        child.localPosition = moved;
+        child.SetLocalPosition(moved);
     Run(15);
     glm::vec3 expected = moved;
     expected[c.axis] = 7.0f;
@@ -85,18 +85,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TweensTest, ATransformTweenReadsItsStartPoseWhenItStartsMovingNotWhenItIsMade) {
     TweenDescr move = Tweens::MoveLocal(&child, glm::vec3(0.0f), 0.5f).setDelay(0.1f);
-    child.localPosition = {4.0f, 0.0f, 0.0f};  // moved during the delay
+    child.SetLocalPosition({4.0f, 0.0f, 0.0f});  // moved during the delay
     Run(5);
-    EXPECT_EQ(child.localPosition, glm::vec3(4.0f, 0.0f, 0.0f));
+    EXPECT_EQ(child.localPosition(), glm::vec3(4.0f, 0.0f, 0.0f));
     Run(16);  // starts at 0.1 s, then a quarter second of its half second
     EXPECT_THAT(move.from(), IsNear(glm::vec3{4.0f, 0.0f, 0.0f}, 1e-4f));
-    EXPECT_THAT(child.localPosition, IsNear(glm::vec3{2.0f, 0.0f, 0.0f}, 1e-4f));
+    EXPECT_THAT(child.localPosition(), IsNear(glm::vec3{2.0f, 0.0f, 0.0f}, 1e-4f));
 }
 
 TEST_F(TweensTest, AStartValueSetByTheCallerIsKept) {
     Tweens::MoveLocalZ(&child, 2.0f, 0.5f).setFrom(-2.0f);
     Run(15);
-    EXPECT_NEAR(child.localPosition.z, 0.0f, 1e-4f);
+    EXPECT_NEAR(child.localPosition().z, 0.0f, 1e-4f);
 }
 
 TEST_F(TweensTest, MoveEndsAtTheWorldPositionAndMoveLocalAtTheLocalOne) {
@@ -105,14 +105,14 @@ TEST_F(TweensTest, MoveEndsAtTheWorldPositionAndMoveLocalAtTheLocalOne) {
     EXPECT_THAT(child.position(), IsNear(glm::vec3{1.0f, 2.0f, 3.0f}, 1e-4f));
     Tweens::MoveLocal(&child, glm::vec3(1.0f, 2.0f, 3.0f), 0.25f);
     Run(15);
-    EXPECT_THAT(child.localPosition, IsNear(glm::vec3{1.0f, 2.0f, 3.0f}, 1e-4f));
+    EXPECT_THAT(child.localPosition(), IsNear(glm::vec3{1.0f, 2.0f, 3.0f}, 1e-4f));
 }
 
 TEST_F(TweensTest, ScaleTweensTheLocalScale) {
-    child.localScale = glm::vec3(1.0f);
+    child.SetLocalScale(glm::vec3(1.0f));
     Tweens::Scale(&child, glm::vec3(3.0f, 1.0f, 0.0f), 0.5f);
     Run(15);
-    EXPECT_THAT(child.localScale, IsNear(glm::vec3{2.0f, 1.0f, 0.5f}, 1e-4f));
+    EXPECT_THAT(child.localScale(), IsNear(glm::vec3{2.0f, 1.0f, 0.5f}, 1e-4f));
 }
 
 // ---- Rotations ----
@@ -131,7 +131,7 @@ TEST_F(TweensTest, RotateLocalEndsAtItsLocalRotationUnderATurnedParent) {
     const glm::quat target = EulerToQuat({20.0f, 0.0f, 45.0f});
     Tweens::RotateLocal(&child, glm::vec3(20.0f, 0.0f, 45.0f), 0.25f);
     Run(15);
-    ExpectSameRotation(child.localRotation, target);
+    ExpectSameRotation(child.localRotation(), target);
 }
 
 TEST_F(TweensTest, RotateAroundTurnsAboutAWorldAxisFromTheRotationAtStartAndKeepsThePosition) {
@@ -147,11 +147,12 @@ TEST_F(TweensTest, RotateAroundTurnsAboutAWorldAxisFromTheRotationAtStartAndKeep
 }
 
 TEST_F(TweensTest, RotateAroundLocalTurnsAboutTheObjectsOwnAxis) {
-    child.localRotation = EulerToQuat({0.0f, 0.0f, 30.0f});
-    const glm::quat start = child.localRotation;
+    child.SetLocalRotation(EulerToQuat({0.0f, 0.0f, 30.0f}));
+    const glm::quat start = child.localRotation();
     Tweens::RotateAroundLocal(&child, glm::vec3(1.0f, 0.0f, 0.0f), -60.0f, 0.25f);
     Run(15);
-    ExpectSameRotation(child.localRotation, start * glm::angleAxis(glm::radians(-60.0f), glm::vec3(1, 0, 0)));
+    ExpectSameRotation(child.localRotation(),
+                       start * glm::angleAxis(glm::radians(-60.0f), glm::vec3(1, 0, 0)));
 }
 
 // ---- Bezier ----
@@ -166,7 +167,7 @@ TEST_F(TweensTest, MoveBezierFollowsTheCurveAndEndsOnItsLastPoint) {
     EXPECT_THAT(child.position(), IsNear(p3, 1e-4f));
     Tweens::MoveBezierLocal(&child, p3, c2, c1, p0, 0.25f);
     Run(15);
-    EXPECT_THAT(child.localPosition, IsNear(p0, 1e-4f));
+    EXPECT_THAT(child.localPosition(), IsNear(p0, 1e-4f));
 }
 
 // ---- Values ----

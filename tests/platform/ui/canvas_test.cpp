@@ -57,7 +57,7 @@ TEST_F(CanvasTest, ScaleFactorFollowsTheScreenAgainstTheReferenceResolution) {
         canvas.matchWidthOrHeight = c.match;
         canvas.SetScreenSize(c.screen);
         EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
-        EXPECT_NEAR(canvas.transform().localScale.x, c.scale, 1e-5f);
+        EXPECT_NEAR(canvas.transform().localScale().x, c.scale, 1e-5f);
     }
 }
 
@@ -98,11 +98,11 @@ TEST_F(CanvasTest, ContentAuthoredForTheReferenceSizeIsLaidOutForTheScreenWhenTh
     canvas.matchWidthOrHeight = 0.0f;
     GameObject& label = world.Create("Title");
     label.transform().SetParent(&root.transform());
-    label.transform().localPosition = {540, 1820, 0};  // 100 below the top of a 1920-high layout
+    label.transform().SetLocalPosition({540, 1820, 0});  // 100 below the top of a 1920-high layout
     RectTransform& rect = label.AddComponent<RectTransform>();
     rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
     canvas.SetScreenSize({1080, 2340});
-    EXPECT_EQ(label.transform().localPosition.y, 1820);  // not laid out before it wakes
+    EXPECT_EQ(label.transform().localPosition().y, 1820);  // not laid out before it wakes
 
     root.SetActive(true);
     EXPECT_NEAR(label.transform().position().y, 2240, 1e-3f);
@@ -113,8 +113,8 @@ TEST_F(CanvasTest, ACanvasUnderAPlainObjectLaysOutLikeARootAndANestedOneOnlyGrou
     // A prefab's root holding the UI, itself moved and scaled: the canvas still covers the screen.
     Screen::SetResolution(720, 1280);
     GameObject& kit = world.Create("Kit");
-    kit.transform().localPosition = {3, -2, 7};
-    kit.transform().localScale = {2, 2, 2};
+    kit.transform().SetLocalPosition({3, -2, 7});
+    kit.transform().SetLocalScale({2, 2, 2});
     GameObject& ui = world.Create("UI");
     ui.transform().SetParent(&kit.transform(), false);
     Canvas& canvas = ui.AddComponent<Canvas>();
@@ -130,10 +130,10 @@ TEST_F(CanvasTest, ACanvasUnderAPlainObjectLaysOutLikeARootAndANestedOneOnlyGrou
     // A canvas inside it keeps the transform it was given.
     GameObject& inner = world.Create("Popup");
     inner.transform().SetParent(&ui.transform(), false);
-    inner.transform().localPosition = {540, 960, 0};
+    inner.transform().SetLocalPosition({540, 960, 0});
     inner.AddComponent<Canvas>().sortOrder = 3;
-    EXPECT_EQ(inner.transform().localPosition, glm::vec3(540, 960, 0));
-    EXPECT_EQ(inner.transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(inner.transform().localPosition(), glm::vec3(540, 960, 0));
+    EXPECT_EQ(inner.transform().localScale(), glm::vec3(1.0f));
 }
 
 TEST_F(CanvasTest, FollowsTheScreenSizeTheHostSets) {

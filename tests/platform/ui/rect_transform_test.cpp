@@ -30,7 +30,7 @@ TEST_F(RectTransformTest, AnchorsPlaceAndSizeAnElementInItsParentsRectangle) {
         {"a strip along the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 5}, {100, 5}, {200, 30}},
     };
     GameObject& parent = world.Create("Panel");
-    parent.transform().localPosition = {50, 50, 0};
+    parent.transform().SetLocalPosition({50, 50, 0});
     RectTransform& parentRect = parent.AddComponent<RectTransform>();
     parentRect.sizeDelta = {200, 100};
     parentRect.pivot = {0, 0};
@@ -44,7 +44,7 @@ TEST_F(RectTransformTest, AnchorsPlaceAndSizeAnElementInItsParentsRectangle) {
         rect.pivot = c.pivot;
         rect.sizeDelta = c.sizeDelta;
         rect.SetAnchoredPosition(c.anchored);
-        EXPECT_EQ(glm::vec2(child.transform().localPosition), c.localPosition);
+        EXPECT_EQ(glm::vec2(child.transform().localPosition()), c.localPosition);
         EXPECT_EQ(rect.size(), c.size);
         const Rect screen = rect.ScreenRect();
         EXPECT_EQ(screen.min, glm::vec2(50, 50) + c.localPosition - c.size * c.pivot);
@@ -59,18 +59,18 @@ TEST_F(RectTransformTest, TheAnchoredPositionIsAViewOfTheLocalPosition) {
     child.transform().SetParent(&parent.transform());
     RectTransform& rect = child.AddComponent<RectTransform>();
     rect.anchorMin = rect.anchorMax = {0, 1};
-    child.transform().localPosition = {-100, 120, 7};
+    child.transform().SetLocalPosition({-100, 120, 7});
 
     const glm::vec2 anchored = rect.anchoredPosition();
     EXPECT_EQ(anchored, glm::vec2(50, -30));
     rect.SetAnchoredPosition(anchored);
-    EXPECT_EQ(child.transform().localPosition, glm::vec3(-100, 120, 7));
+    EXPECT_EQ(child.transform().localPosition(), glm::vec3(-100, 120, 7));
     // Moving the object, as a tween does, moves the anchored position with it.
-    child.transform().localPosition.x += 25;
+    child.transform().SetLocalPosition(child.transform().localPosition() + glm::vec3(25, 0, 0));
     EXPECT_EQ(rect.anchoredPosition(), glm::vec2(75, -30));
     // Without a parent rectangle it is the local position itself.
     child.transform().SetParent(nullptr);
-    EXPECT_EQ(rect.anchoredPosition(), glm::vec2(child.transform().localPosition));
+    EXPECT_EQ(rect.anchoredPosition(), glm::vec2(child.transform().localPosition()));
     EXPECT_EQ(rect.size(), rect.sizeDelta);
 }
 

@@ -186,7 +186,7 @@ TEST_F(CameraBrainTest, WithNoCameraTheOutputStaysWhereItWas) {
     EXPECT_EQ(brain.ActiveVirtualCamera(), nullptr);
     EXPECT_EQ(brain.outputPosition(), shown.position);
     // A camera coming back blends in from where the view stood.
-    agent.transform().localPosition = {0, 0, 50};
+    agent.transform().SetLocalPosition({0, 0, 50});
     normal.gameObject().SetActive(true);
     world.Step();
     EXPECT_TRUE(brain.isBlending());

@@ -60,13 +60,13 @@ TEST_F(VirtualCameraTest, FramingBacksAwayFromTheFollowedPointAlongTheCamerasOwn
         SCOPED_TRACE(c.name);
         world.Restart();
         GameObject& object = world.Create("Cam");
-        object.transform().localPosition = {3, 4, 5};
+        object.transform().SetLocalPosition({3, 4, 5});
         object.transform().SetEulerAngles(c.euler);
         VirtualCamera& camera = object.AddComponent<VirtualCamera>();
         if (c.follow) camera.follow = &world.Create("Follow").transform();
-        if (c.follow) camera.follow->localPosition = *c.follow;
+        if (c.follow) camera.follow->SetLocalPosition(*c.follow);
         if (c.lookAt) camera.lookAt = &world.Create("LookAt").transform();
-        if (c.lookAt) camera.lookAt->localPosition = *c.lookAt;
+        if (c.lookAt) camera.lookAt->SetLocalPosition(*c.lookAt);
         camera.body = {c.distance, c.offset};
 
         const CameraState state = camera.State();
@@ -74,7 +74,7 @@ TEST_F(VirtualCameraTest, FramingBacksAwayFromTheFollowedPointAlongTheCamerasOwn
         EXPECT_LT(glm::distance(state.rotation * glm::vec3(0, 0, 1), c.forward), 1e-4f);
         EXPECT_GT((state.rotation * glm::vec3(0, 1, 0)).y, 0.0f);  // never upside down
         // The framing moves the view, never the camera object itself.
-        EXPECT_EQ(object.transform().localPosition, glm::vec3(3, 4, 5));
+        EXPECT_EQ(object.transform().localPosition(), glm::vec3(3, 4, 5));
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(VirtualCameraTest, AFollowedTargetThatIsGoneLeavesTheCameraOnItsObject) {
     GameObject& object = world.Create("Cam");
     VirtualCamera& camera = object.AddComponent<VirtualCamera>();
     GameObject& target = world.Create("Player");
-    target.transform().localPosition = {0, 0, 30};
+    target.transform().SetLocalPosition({0, 0, 30});
     camera.follow = &target.transform();
     camera.lookAt = &target.transform();
     EXPECT_EQ(camera.State().position, glm::vec3(0, 0, 20));
