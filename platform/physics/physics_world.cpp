@@ -1,9 +1,9 @@
 // Sections: helpers (contact and ray collectors, waking neighbours); Shapes (collider shapes for the
-// simulation); Lifetime (the one world, its pools); Registration (colliders and bodies join and
-// leave); Sync (transforms moved by hand reach the simulation before a step); Settings (constraints,
-// mass, kinematic state as the simulation's flags); Step (drag, parked bodies, the write-back of
-// poses); Trigger contacts (pairs that began to touch, delivered after the step); Queries (overlaps
-// and rays).
+// simulation); Lifetime (the one world, its pools); Registration and marks (colliders and bodies join
+// and leave, and mark what changed); Sync (what was marked reaches the simulation before a step);
+// Settings (constraints, mass, kinematic state as the simulation's flags); Step (drag, parked bodies,
+// the write-back of poses); Trigger contacts (pairs that began to touch, delivered after the step);
+// Queries (overlaps and rays).
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
