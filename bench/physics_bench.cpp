@@ -227,7 +227,7 @@ void RunLevel(benchmark::State& state, float knifeSpeed, bool removeBlocks, bool
                 ++samples;
                 awake +=
                     std::count_if(level.pieces.begin(), level.pieces.end(),
-                                  [](const Ref<Rigidbody>& body) { return body && !body->IsSleeping(); });
+                                  [](const Ref<Rigidbody>& body) { return body && !body->isSleeping(); });
             }
         }
         allocated += bench::HeapAllocations() - allocationsBefore;

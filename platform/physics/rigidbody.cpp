@@ -167,7 +167,7 @@ void Rigidbody::WakeUp() {
     PhysicsWorld::Wake(*this);
 }
 
-bool Rigidbody::IsSleeping() const {
+bool Rigidbody::isSleeping() const {
     const int state = binding->Parked() ? binding->parkedState : binding->body->getActivationState();
     return state == ISLAND_SLEEPING;
 }

@@ -122,7 +122,7 @@ class Rigidbody : public Behaviour {
     /// Puts the body to sleep now: it stops until something touches or pushes it.
     void Sleep();
     void WakeUp();
-    bool IsSleeping() const;
+    bool isSleeping() const;
 
   private:
     friend class PhysicsWorld;

@@ -188,7 +188,7 @@ TEST_F(ColliderTest, ASwitchedOffColliderIsGoneFromTheSimulation) {
     Rigidbody& body = ball.AddComponent<Rigidbody>();
     world.StepSeconds(3.0);
     EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.03f);
-    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_TRUE(body.isSleeping());
     ground.SetEnabled(false);  // what rested on it wakes and falls
     world.StepSeconds(0.5);
     EXPECT_LT(ball.transform().position().y, 0.0f);

@@ -61,7 +61,7 @@ TEST_F(FrozenBodyTest, AReleasedBodyMovesOnTheAxesLeftFreeWithItsOwnMassAndGravi
         world.Restart(kStep);
         Rigidbody& body = Frozen("piece", {0, 5, 0});
         world.StepSeconds(3.0);
-        ASSERT_TRUE(body.IsSleeping());
+        ASSERT_TRUE(body.isSleeping());
         EXPECT_EQ(body.transform().position(), glm::vec3(0, 5, 0));
         body.SetMass(2.0f);  // changed while frozen
         world.Step();
@@ -69,7 +69,7 @@ TEST_F(FrozenBodyTest, AReleasedBodyMovesOnTheAxesLeftFreeWithItsOwnMassAndGravi
         // What the knife does: release, then an impulse at once (a velocity of impulse / mass).
         body.SetConstraints(c.released);
         body.AddForce({4, 8, -2}, ForceMode::Impulse);
-        EXPECT_FALSE(body.IsSleeping());
+        EXPECT_FALSE(body.isSleeping());
         EXPECT_THAT(body.velocity(), IsNear(glm::vec3(2, 4, -1) * c.free, 1e-5f));
         world.Step(10);
         const float t = 10 * kStep;
@@ -158,12 +158,12 @@ TEST_F(FrozenBodyTest, ABallAsleepOnAFrozenBodyWakesWhenThatMovesOrGoes) {
         Rigidbody& ball = Ball("ball", {0, 2, 0});
         world.StepSeconds(3.0);
         EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.03f);  // resting on the shelf
-        ASSERT_TRUE(ball.IsSleeping());
-        ASSERT_TRUE(shelf.IsSleeping());
+        ASSERT_TRUE(ball.isSleeping());
+        ASSERT_TRUE(shelf.isSleeping());
 
         c.change(shelf);
         world.Step();
-        EXPECT_FALSE(ball.IsSleeping());
+        EXPECT_FALSE(ball.isSleeping());
         world.StepSeconds(0.5);
         if (c.falls)
             EXPECT_LT(ball.transform().position().y, 0.0f);
@@ -230,7 +230,7 @@ TEST_F(FrozenBodyTest, CodeThatMovesAFrozenBodyFindsItThereInQueriesAndContacts)
         Rigidbody& piece = Frozen("piece", {0, 0, 0});
         piece.transform().SetParent(&block.transform());
         world.StepSeconds(3.0);
-        ASSERT_TRUE(piece.IsSleeping());
+        ASSERT_TRUE(piece.isSleeping());
 
         c.move(piece.transform(), block.transform());
         RaycastHit hit;  // before any step
@@ -250,7 +250,7 @@ TEST_F(FrozenBodyTest, AFrozenBodySleepsTwoSecondsAfterWhatLastWokeIt) {
     struct Case {
         const char* name;
         std::function<void(Rigidbody&)> wake;
-        bool awakeAtOnce;  // whether IsSleeping turns false before the next step
+        bool awakeAtOnce;  // whether isSleeping turns false before the next step
     };
     const std::vector<Case> cases = {
         {"WakeUp", [](Rigidbody& b) { b.WakeUp(); }, true},
@@ -280,23 +280,23 @@ TEST_F(FrozenBodyTest, AFrozenBodySleepsTwoSecondsAfterWhatLastWokeIt) {
         Rigidbody& neighbour = Frozen("neighbour", {1, 0, 0});
         piece.transform().SetParent(&block.transform());
         neighbour.transform().SetParent(&block.transform());
-        EXPECT_FALSE(piece.IsSleeping());  // new: awake
+        EXPECT_FALSE(piece.isSleeping());  // new: awake
         world.StepSeconds(1.9);
-        EXPECT_FALSE(piece.IsSleeping());
+        EXPECT_FALSE(piece.isSleeping());
         world.StepSeconds(0.3);
-        ASSERT_TRUE(piece.IsSleeping());
+        ASSERT_TRUE(piece.isSleeping());
 
         c.wake(piece);
-        EXPECT_EQ(piece.IsSleeping(), !c.awakeAtOnce);
+        EXPECT_EQ(piece.isSleeping(), !c.awakeAtOnce);
         world.Step();
-        EXPECT_FALSE(piece.IsSleeping());
+        EXPECT_FALSE(piece.isSleeping());
         world.StepSeconds(1.85);
-        EXPECT_FALSE(piece.IsSleeping());
+        EXPECT_FALSE(piece.isSleeping());
         world.StepSeconds(0.3);
-        EXPECT_TRUE(piece.IsSleeping());
+        EXPECT_TRUE(piece.isSleeping());
         piece.WakeUp();
         piece.Sleep();  // and Sleep puts it to sleep at once
-        EXPECT_TRUE(piece.IsSleeping());
+        EXPECT_TRUE(piece.isSleeping());
     }
 }
 

@@ -37,13 +37,13 @@ TEST_F(RigidbodyTest, AFrozenBodyStaysPutAndSleepsUntilAnImpulseReleasesIt) {
     wall.SetConstraints(RigidbodyConstraints::FreezeAll);
     world.StepSeconds(3.0);
     EXPECT_EQ(wall.transform().position(), glm::vec3(0, 5, 0));
-    EXPECT_TRUE(wall.IsSleeping());
+    EXPECT_TRUE(wall.isSleeping());
 
     // What the knife does to a wall in fever: release every axis, then 30 up at once.
     wall.SetConstraints(RigidbodyConstraints::None);
     wall.AddForce({0, 30, 0}, ForceMode::Impulse);
     EXPECT_NEAR(wall.velocity().y, 30.0f, 1e-4f);
-    EXPECT_FALSE(wall.IsSleeping());
+    EXPECT_FALSE(wall.isSleeping());
     world.Step(10);
     EXPECT_GT(wall.transform().position().y, 5.0f + 0.2f * 30.0f * 0.9f);
 }
@@ -271,7 +271,7 @@ TEST_F(RigidbodyTest, SleepStopsABodyUntilWokenOrPushed) {
     const glm::vec3 fallen = body.transform().position();
     body.Sleep();
     world.Step(5);
-    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_TRUE(body.isSleeping());
     EXPECT_EQ(body.transform().position(), fallen);  // not even gravity moves it
 
     const std::vector<std::pair<const char*, void (*)(Rigidbody&)>> wakers = {
@@ -290,7 +290,7 @@ TEST_F(RigidbodyTest, SleepStopsABodyUntilWokenOrPushed) {
         body.Sleep();
         const float y = body.transform().position().y;
         wake(body);
-        EXPECT_FALSE(body.IsSleeping());
+        EXPECT_FALSE(body.isSleeping());
         world.Step(5);
         EXPECT_LT(body.transform().position().y, y);
     }

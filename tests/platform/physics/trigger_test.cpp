@@ -341,7 +341,7 @@ TEST_F(ColliderTriggerTest, AStillTriggerSeesEveryChangeNearItEvenAfterAllHasSle
         Collider& piece = Make("piece", {1.6f, 0, 0}, false, Body::Frozen);
         piece.transform().SetParent(&block.transform());
         world.StepSeconds(3.0);  // everything asleep, nothing changing
-        ASSERT_TRUE(piece.attachedRigidbody()->IsSleeping());
+        ASSERT_TRUE(piece.attachedRigidbody()->isSleeping());
         EXPECT_THAT(trace, IsEmpty());
 
         c.change(trigger, piece);
