@@ -23,6 +23,7 @@
 #include "app/web/touch_input.h"
 #include "platform/audio/audio_device.h"
 #include "platform/base/log.h"
+#include "platform/camera/screen.h"
 #include "platform/content/content_root.h"
 #include "platform/content/scene_manager.h"
 #include "platform/gfx/gl.h"
@@ -87,6 +88,23 @@ EM_JS(void, CanvasOrigin, (double* x, double* y), {
     HEAPF64[y >> 3] = box.top;
 });
 
+// How far the phone covers each edge of the canvas (a notch, the home bar), in CSS pixels: the
+// page's safe-area insets (its #safe-area probe is padded by them) less the canvas's distance
+// from that edge of the viewport.
+EM_JS(void, CanvasInsets, (double* out), {
+    var probe = document.getElementById('safe-area');
+    if (!probe) return;
+    var style = getComputedStyle(probe);
+    var box = Module.canvas.getBoundingClientRect();
+    var inset = [
+        parseFloat(style.paddingLeft) - box.left,
+        parseFloat(style.paddingTop) - box.top,
+        parseFloat(style.paddingRight) - (window.innerWidth - box.right),
+        parseFloat(style.paddingBottom) - (window.innerHeight - box.bottom)
+    ];
+    for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = Math.max(0, inset[i] || 0);
+});
+
 EM_JS(void, UnlockAudio, (), {
     if (Module.unlockAudio) Module.unlockAudio();
 });
@@ -132,6 +150,10 @@ void FitCanvas() {
     const glm::ivec2 size(std::max(1, static_cast<int>(std::lround(cssWidth * ratio))),
                           std::max(1, static_cast<int>(std::lround(cssHeight * ratio))));
     game->touch.SetCanvas({cssWidth, cssHeight}, size);
+    double insets[4] = {0.0, 0.0, 0.0, 0.0};  // left, top, right, bottom
+    CanvasInsets(insets);
+    const auto pixels = [&](double css) { return static_cast<float>(css * ratio); };
+    engine::Screen::SetInsets({pixels(insets[0]), pixels(insets[1]), pixels(insets[2]), pixels(insets[3])});
     if (size == game->buffer) return;
     game->buffer = size;
     emscripten_set_canvas_element_size(kCanvas, size.x, size.y);
@@ -248,6 +270,18 @@ void RegisterInput() {
         engine::ResumeAudio();
     });
 }
+
+}  // namespace
+
+// The page turns its "turn your phone" prompt on and off with this (a phone held sideways): the
+// game counts the player as away meanwhile, so a run pauses.
+extern "C" EMSCRIPTEN_KEEPALIVE void SudsySetSideways(int sideways) {
+    if (game == nullptr) return;
+    game->sideways = sideways != 0;
+    game->session.SetAway(game->hidden || game->sideways);
+}
+
+namespace {
 
 int Fail(const std::string& why) {
     engine::LogError(why);

@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/procedural_image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/safe_area.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_event_system.h"
@@ -46,6 +47,7 @@ void RegisterUiComponents() {
         .Field("pivot", &RectTransform::pivot)
         .Field("anchorMin", &RectTransform::anchorMin)
         .Field("anchorMax", &RectTransform::anchorMax);
+    ComponentRegistry::Register<SafeArea>("SafeArea");
 
     ComponentRegistry::RegisterEnum<ImageType>(
         "ImageType", {{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}});

@@ -103,6 +103,17 @@ export function shareOf({ width, height, data }, [left, top, right, bottom], tes
   return hits / total;
 }
 
+/** Opens the game (as GamePage.open), runs `body` with it and closes it, also when `body` fails,
+ *  so a failed test leaves no page running to slow the next. */
+export async function withGame(browser, options, body) {
+  const game = await GamePage.open(browser, options);
+  try {
+    return await body(game);
+  } finally {
+    await game.close();
+  }
+}
+
 export class GamePage {
   static async open(browser, { context: options = {}, initScript } = {}) {
     const context = await browser.newContext({ ...phone, ...options });

@@ -2,7 +2,7 @@
 // reload, and honoured: muted, the page's sound output stays silent; off, nothing vibrates.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { GamePage, launch } from './page.mjs';
+import { withGame, launch } from './page.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -49,35 +49,35 @@ async function cutAndListen(game) {
 
 describe('settings', () => {
   test('with both on, cutting is heard and felt', async () => {
-    const game = await GamePage.open(browser, { initScript: listen });
-    const { loudest, vibrations } = await cutAndListen(game);
-    assert.ok(loudest > 0.01, `the loudest sample was ${loudest}`);
-    assert.ok(vibrations > 0, 'the phone vibrated');
-    await game.close();
+    await withGame(browser, { initScript: listen }, async (game) => {
+      const { loudest, vibrations } = await cutAndListen(game);
+      assert.ok(loudest > 0.01, `the loudest sample was ${loudest}`);
+      assert.ok(vibrations > 0, 'the phone vibrated');
+    });
   });
 
   test('one tap each turns sound and vibration off without starting the run, and it lasts', async () => {
-    const game = await GamePage.open(browser, { initScript: listen });
-    for (const [x, key] of [[300, 'Sound'], [780, 'Vibration']]) {
-      const toggle = await game.onPage(x, 1790);
-      await game.tap(toggle.x, toggle.y);
-      await game.page.waitForFunction((k) => JSON.parse(localStorage.getItem('sudsy.prefs') ?? '{}').ints?.[k] === 0,
-        key, { timeout: 5000 });
-    }
-    assert.equal(game.events('event', 'LevelStart').length, 0, 'the taps did not start the run');
-    assert.equal(game.events('panel').at(-1)?.name ?? 'start', 'start');
-    const before = await game.pixels();
+    await withGame(browser, { initScript: listen }, async (game) => {
+      for (const [x, key] of [[300, 'Sound'], [780, 'Vibration']]) {
+        const toggle = await game.onPage(x, 1790);
+        await game.tap(toggle.x, toggle.y);
+        await game.page.waitForFunction((k) => JSON.parse(localStorage.getItem('sudsy.prefs') ?? '{}').ints?.[k] === 0,
+          key, { timeout: 5000 });
+      }
+      assert.equal(game.events('event', 'LevelStart').length, 0, 'the taps did not start the run');
+      assert.equal(game.events('panel').at(-1)?.name ?? 'start', 'start');
+      const before = await game.pixels();
 
-    await game.reload();
-    assert.deepEqual(await stored(game.page).then((p) => [p.Sound, p.Vibration]), [0, 0]);
-    // The labels say so: the start screen now differs where they stand.
-    const after = await game.pixels();
-    assert.ok(sameLook(before, after), 'the reloaded start panel shows the settings as they were left');
-    const { loudest, vibrations } = await cutAndListen(game);
-    assert.equal(loudest, 0, 'muted, the page plays nothing at all');
-    assert.equal(vibrations, 0, 'vibration off, nothing is felt');
-    assert.deepEqual(game.errors, []);
-    await game.close();
+      await game.reload();
+      assert.deepEqual(await stored(game.page).then((p) => [p.Sound, p.Vibration]), [0, 0]);
+      // The labels say so: the start screen now differs where they stand.
+      const after = await game.pixels();
+      assert.ok(sameLook(before, after), 'the reloaded start panel shows the settings as they were left');
+      const { loudest, vibrations } = await cutAndListen(game);
+      assert.equal(loudest, 0, 'muted, the page plays nothing at all');
+      assert.equal(vibrations, 0, 'vibration off, nothing is felt');
+      assert.deepEqual(game.errors, []);
+    });
   });
 });
 
