@@ -3,7 +3,7 @@
 //   BM_HeaviestLevelWithTheBot/<level>  a built-in level from start-up to its end: game seconds per
 //                                       wall second (realTimeFactor) and µs per frame, loading included.
 //   BM_GeneratedLevel/<pieces>          a level made here (below) holding that many pieces: µs per
-//                                       frame over the first kWindowSeconds of play, loading left out.
+//                                       frame over the stretch of track all of them share (below).
 //   BM_PiecesSideBySide                 the three generated levels in turn within each iteration, so
 //                                       that a noisy machine slows them alike: a frame of the 4,032 and
 //                                       of the 8,064-piece level as a ratio to a frame of the 1,008-piece
@@ -11,12 +11,13 @@
 //
 // The generated levels repeat the heaviest built-in level's course (its soap blocks and walls, at the
 // same spacing) along a longer track until they hold the wanted number of pieces, so every one has the
-// same density and the same first stretch: over the window the knife meets the same blocks at the same
-// times in each, and only the pieces still waiting further down the track differ. A frame that costs
-// what moves, not what exists, costs the same in all three.
+// same density and the same first stretch. The frames timed are those from the bot's start (after the
+// load and the first frame's starts) until the player passes the last block of the smallest level: over
+// that stretch the knife meets the same blocks in each, and only the pieces still waiting further down
+// the track differ. A frame that costs what moves, not what exists, costs the same in all three.
 //
 // For instruction counts instead of times, run one size under callgrind with collection off at the
-// start; the window switches it on (where the header is installed):
+// start; the timed stretch switches it on (where the header is installed):
 //   valgrind --tool=callgrind --collect-atstart=no build/bench/level_bench
 //       --benchmark_filter='BM_GeneratedLevel/4032' --benchmark_min_time=0.001
 // and divide the instructions by the `frames` counter.
@@ -41,17 +42,20 @@
 #include "app/autoplay.h"
 #include "app/play.h"
 #include "app/session.h"
+#include "game/knife/player_controller.h"
 #include "platform/base/log.h"
 #include "platform/content/content_root.h"
 #include "platform/content/json_file.h"
 #include "platform/content/scene_loader.h"
 #include "platform/host/headless_host.h"
+#include "platform/scene/world.h"
 
 namespace {
 
-constexpr int kTemplateLevel = 7;      // the heaviest built-in level (720 pieces)
-constexpr double kWindowSeconds = 20;  // of play, shorter than the smallest generated level
+constexpr int kTemplateLevel = 7;  // the heaviest built-in level
 constexpr int kSizes[] = {1008, 4032, 8064};
+constexpr int kSettleFrames = 30;      // untimed after the load: every component's start, the bot's look
+constexpr int kMostFrames = 60 * 120;  // a stuck run ends here
 
 using engine::Json;
 
@@ -112,26 +116,32 @@ Course ReadCourse() {
     return course;
 }
 
+struct Level {
+    Json scene;
+    int pieces = 0;
+    float lastBlock = 0;  // z
+};
+
 // The template with its course repeated until the level holds `pieces` pieces (whole blocks; the
 // last may go over), the track lengthened and the finish moved on by as much as the course grew.
-Json MakeLevel(const Course& course, int pieces, int& made) {
+Level MakeLevel(const Course& course, int pieces) {
+    Level made;
     const Json& objects = course.scene.at("objects");
-    Json level = course.scene;
-    Json& out = level["objects"];
+    made.scene = course.scene;
+    Json& out = made.scene["objects"];
     out = Json::array();
     for (size_t i = 0; i < objects.size(); ++i)
         if (std::find(course.onCourse.begin(), course.onCourse.end(), i) == course.onCourse.end())
             out.push_back(objects[i]);
-    made = 0;
     float end = course.first;
     int copy = 0;
-    for (int round = 0; made < pieces; ++round)
-        for (size_t k = 0; k < course.onCourse.size() && made < pieces; ++k) {
+    for (int round = 0; made.pieces < pieces; ++round)
+        for (size_t k = 0; k < course.onCourse.size() && made.pieces < pieces; ++k) {
             Json object = objects[course.onCourse[k]];
             const float z = ZOf(object) + static_cast<float>(round) * course.period;
             object["transform"]["position"][2] = z;
             object["name"] = object.value("name", "Object") + " #" + std::to_string(++copy);
-            made += course.pieces[k];
+            made.pieces += course.pieces[k];
             if (course.pieces[k] > 0) end = std::max(end, z);
             out.push_back(std::move(object));
         }
@@ -149,12 +159,18 @@ Json MakeLevel(const Course& course, int pieces, int& made) {
             position[2] = start + 0.5f * (length + shift);
         }
     }
-    return level;
+    made.lastBlock = end;
+    return made;
 }
 
-// One generated level: loaded (untimed), then the bot plays kWindowSeconds; returns the seconds the
-// frames took.
-double PlayWindow(const Json& level, int& frames) {
+const Course& TheCourse() {
+    static const Course course = ReadCourse();
+    return course;
+}
+
+// One generated level: loaded and settled (untimed), then played by the bot until the player passes z
+// `until`; returns the seconds those frames took.
+double PlayStretch(const Json& level, float until, int& frames) {
     PlayOptions options;
     options.headless = true;
     options.autoplay = true;
@@ -167,22 +183,32 @@ double PlayWindow(const Json& level, int& frames) {
     if (!engine::LoadSceneDocument(level, "generated level").ok())
         throw std::runtime_error("the generated level was refused");
     Autoplay bot;
-    frames = static_cast<int>(std::lround(kWindowSeconds / host.frameDelta()));
+    const auto play = [&bot, &host] {
+        bot.Step(host.hostTime());
+        return false;
+    };
+    host.RunUntil(play, kSettleFrames);
+    const auto* controller = engine::World::Current().FindObjectOfType<PlayerController>();
+    if (controller == nullptr) throw std::runtime_error("the generated level has no player");
+    const engine::Ref<engine::Transform> player(&controller->transform());
+    const int before = host.framesRun();
     const auto start = std::chrono::steady_clock::now();
     LEVEL_BENCH_COLLECT();
     host.RunUntil(
         [&] {
-            bot.Step(host.hostTime());
-            return false;
+            play();
+            return !player || player->position().z >= until;
         },
-        frames);
+        kMostFrames);
     LEVEL_BENCH_COLLECT();
+    frames = host.framesRun() - before;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-const Course& TheCourse() {
-    static const Course course = ReadCourse();
-    return course;
+// The z where the stretch every generated level shares ends: the smallest one's last block.
+float SharedStretchEnd() {
+    static const float end = MakeLevel(TheCourse(), kSizes[0]).lastBlock;
+    return end;
 }
 
 void BM_HeaviestLevelWithTheBot(benchmark::State& state) {
@@ -214,18 +240,17 @@ BENCHMARK(BM_HeaviestLevelWithTheBot)->Arg(7)->Arg(5)->Unit(benchmark::kMillisec
 
 void BM_GeneratedLevel(benchmark::State& state) {
     engine::SetLogEcho(false);
-    int pieces = 0;
-    const Json level = MakeLevel(TheCourse(), static_cast<int>(state.range(0)), pieces);
+    const Level level = MakeLevel(TheCourse(), static_cast<int>(state.range(0)));
     double seconds = 0.0;
     int64_t frames = 0;
     for (auto _ : state) {
         int played = 0;
-        const double took = PlayWindow(level, played);
+        const double took = PlayStretch(level.scene, SharedStretchEnd(), played);
         state.SetIterationTime(took);
         seconds += took;
         frames += played;
     }
-    state.counters["pieces"] = pieces;
+    state.counters["pieces"] = level.pieces;
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["usPerFrame"] = seconds * 1e6 / static_cast<double>(frames);
 }
@@ -238,17 +263,15 @@ BENCHMARK(BM_GeneratedLevel)
 
 void BM_PiecesSideBySide(benchmark::State& state) {
     engine::SetLogEcho(false);
-    std::vector<Json> levels;
-    for (int size : kSizes) {
-        int pieces = 0;
-        levels.push_back(MakeLevel(TheCourse(), size, pieces));
-    }
+    std::vector<Level> levels;
+    for (int size : kSizes)
+        levels.push_back(MakeLevel(TheCourse(), size));
     double perFrame[3] = {};
     for (auto _ : state) {
         double total = 0.0;
         for (size_t i = 0; i < levels.size(); ++i) {
             int frames = 0;
-            const double took = PlayWindow(levels[i], frames);
+            const double took = PlayStretch(levels[i].scene, SharedStretchEnd(), frames);
             perFrame[i] += took / frames;
             total += took;
         }

@@ -22,8 +22,9 @@
 //     body;
 //   - their objects' layers collide (Physics::IgnoreLayerCollision).
 // Both objects then get OnTriggerEnter with the other's collider, the trigger's object first (for
-// two triggers, in the order they were switched on). A hook that switches off or destroys the other
-// side stops that side's call. There is no exit call.
+// two triggers, in the order they were switched on); the colliders one trigger enters in a step come
+// in the order they were switched on. A hook that switches off or destroys the other side stops that
+// side's call. There is no exit call.
 #pragma once
 
 #include <cstdint>

@@ -159,34 +159,6 @@ void WakeNeighbours(btCollisionWorld& world, const btCollisionObject& object) {
     world.getBroadphase()->aabbTest(min - slack, max + slack, waker);
 }
 
-// Asks the memory system for what a coming iteration will read (a hint; it changes nothing).
-inline void Prefetch(const void* p) {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(p);
-#else
-    (void)p;
-#endif
-}
-
-// The loops of a sync visit every collider and body, and each visit chases pointers to a few objects
-// scattered over the heap. Asking for the objects of the visits a few places ahead hides most of the
-// waiting: first the component itself, then, once it has arrived, what it points to.
-template <class T, class Visit>
-void VisitAll(const std::vector<T*>& items, Visit&& visit) {
-    constexpr size_t kFar = 8, kNear = 4;
-    const size_t n = items.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kFar < n) Prefetch(items[i + kFar]);
-        if (i + kNear < n) {
-            const T* ahead = items[i + kNear];
-            const Transform& t = ahead->gameObject().transform();
-            Prefetch(&t);
-            Prefetch(reinterpret_cast<const char*>(&t) + 64);
-        }
-        visit(*items[i]);
-    }
-}
-
 // What a body's settings make it for Bullet.
 BodyKind KindOf(const Rigidbody& body) {
     if (body.isKinematic()) return BodyKind::Kinematic;
@@ -253,7 +225,7 @@ btDefaultCollisionConstructionInfo SmallPools() {
 PhysicsWorld::PhysicsWorld()
     : configuration(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
-      broadphase(std::make_unique<btDbvtBroadphase>()),
+      broadphase(std::make_unique<Broadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       bullet(
           std::make_unique<Dynamics>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())) {
@@ -412,9 +384,13 @@ void PhysicsWorld::Detach(Collider& collider) {
     }
     if (c.inWorld) {
         WakeNeighbours(*bullet, *c.object);
-        bullet->removeCollisionObject(c.object.get());
+        if (c.built->trigger) {
+            bullet->removeCollisionObject(c.object.get());
+            std::erase(triggers, &collider);
+        } else {
+            broadphase->RemoveFixed(*c.object, dispatcher.get());
+        }
         c.inWorld = false;
-        if (c.built->trigger) std::erase(triggers, &collider);
     }
     Unbuild(collider);
 }
@@ -468,6 +444,7 @@ void PhysicsWorld::Sync() {
             PlaceBody(body);
     }
     markedBodies.Clear();
+    broadphase->Tidy();
 }
 
 void PhysicsWorld::SyncCollider(Collider& collider, uint32_t rules) {
@@ -509,10 +486,14 @@ void PhysicsWorld::SyncCollider(Collider& collider, uint32_t rules) {
     if (want.body == nullptr) {
         c.placed.reset();
         PlaceCollider(collider);
-        bullet->addCollisionObject(c.object.get(), -1, -1);
-        // A static collider is asleep for Bullet: it never moves in a step, and a sleeping body on it
-        // needs no contact. A trigger stays awake: Bullet tests no shapes of two sleeping objects,
-        // and the trigger's own contact test must see sleeping and parked bodies.
+        // A static collider stands among the standing objects (see Broadphase) and is asleep for
+        // Bullet: it never moves in a step, and a sleeping body on it needs no contact. A trigger is an
+        // object of the world that stays awake: Bullet tests no shapes of two sleeping objects, and
+        // the trigger's own contact test must see sleeping and parked bodies.
+        if (want.trigger)
+            bullet->addCollisionObject(c.object.get(), -1, -1);
+        else
+            broadphase->AddFixed(*c.object, dispatcher.get());
         c.object->forceActivationState(want.trigger ? ACTIVE_TAG : ISLAND_SLEEPING);
         c.inWorld = true;
         if (want.trigger) {
@@ -623,7 +604,10 @@ void PhysicsWorld::SetState(Rigidbody& body, BodyState to) {
     // Out of what the old state put it in.
     if (b.InWorld()) {
         WakeNeighbours(*bullet, *b.body);
-        bullet->removeRigidBody(b.body.get());
+        if (from == BodyState::Parked)
+            broadphase->RemoveFixed(*b.body, dispatcher.get());
+        else
+            bullet->removeRigidBody(b.body.get());
     }
     if (from == BodyState::Moving) moving.Remove(body);
     if (from == BodyState::Parked) ticking.Remove(body);
@@ -645,7 +629,11 @@ void PhysicsWorld::SetState(Rigidbody& body, BodyState to) {
             b.body->forceActivationState(DISABLE_DEACTIVATION);
             break;
         case BodyState::Parked:
-            bullet->addRigidBody(b.body.get(), -1, -1);  // asleep for Bullet: it is static
+            // Among the standing objects, asleep, in no island: what the world does for a static body.
+            broadphase->AddFixed(*b.body, dispatcher.get());
+            b.body->setActivationState(ISLAND_SLEEPING);
+            b.body->setIslandTag(-1);
+            b.body->setCompanionId(-2);
             Wake(body);
             break;
     }
@@ -1045,6 +1033,10 @@ const std::vector<Collider*>& PhysicsWorld::Touching(ColliderBinding& c) {
     }
     TouchCollector collector(*c.object, memo.found);
     bullet->contactTest(c.object.get(), collector);
+    // The test meets them in the order of Bullet's trees, which depends on how the trees were built:
+    // in the order they were switched on instead, the same whatever the trees look like.
+    std::sort(memo.found.begin(), memo.found.end(),
+              [](const Collider* x, const Collider* y) { return x->binding->order < y->binding->order; });
     return memo.found;
 }
 

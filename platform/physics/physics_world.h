@@ -31,9 +31,12 @@
 //     response as from a frozen dynamic body. Its sleep is kept here (Wake, TickParked): awake for two
 //     seconds after the last thing that woke it, as Bullet would have it alone. Changing its
 //     constraints (or making it kinematic) takes it out, and the next sync puts it back as a body.
-//   - Static colliders and parked bodies are asleep as far as Bullet knows, so that no contact
-//     between them and a sleeping body is computed. Triggers stay awake (Bullet tests no shapes of
-//     two sleeping objects, not even in a contact test).
+//   - Static colliders and parked bodies are "standing objects": they go straight into Bullet's tree
+//     of objects that do not move and stay out of the world's list of objects, which Bullet walks
+//     whole every step (see Broadphase), so they cost a step nothing until something moves them (a
+//     transform moved by code, a release). They are asleep as far as Bullet knows, so that no contact
+//     between them and a sleeping body is computed. Triggers are objects of the world and stay awake
+//     (Bullet tests no shapes of two sleeping objects, not even in a contact test).
 //   - Each collider and body remembers the transform version (Transform::worldVersion) it was last
 //     placed from; an unchanged version skips the pose.
 //   - Write-back only visits bodies that Bullet moved or that were placed since the last one.
@@ -52,6 +55,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/physics/broadphase.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/raycast_hit.h"
@@ -348,7 +352,7 @@ class PhysicsWorld {
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
-    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<Broadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<Dynamics> bullet;
     ContactFilter contactFilter;

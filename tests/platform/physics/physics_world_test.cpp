@@ -178,6 +178,62 @@ TEST_F(PhysicsWorldTest, AMoveAnywhereUpTheHierarchyMovesTheCollidersBelow) {
     }
 }
 
+TEST_F(PhysicsWorldTest, ManyStandingCollidersAreEachFoundWhereTheyStandAsTheyComeAndGo) {
+    // Enough of them at once for the standing objects to be sorted anew, and again after more come.
+    std::vector<GameObject*> posts;
+    const auto add = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            GameObject& post = world.Create("post" + std::to_string(i));
+            post.transform().SetLocalPosition(
+                {static_cast<float>(i % 20) * 2.0f, 0, static_cast<float>(i / 20) * 2.0f});
+            post.AddComponent<BoxCollider>();
+            if (i % 3 == 0) post.AddComponent<Rigidbody>().SetConstraints(RigidbodyConstraints::FreezeAll);
+            posts.push_back(&post);
+        }
+    };
+    const auto expectAll = [&] {
+        for (GameObject* post : posts) {
+            if (post == nullptr) continue;
+            const glm::vec3 at = post->transform().position();
+            EXPECT_EQ(Below(at.x, at.z), post->name);
+        }
+    };
+    add(0, 200);
+    world.Step();
+    expectAll();
+    for (size_t i = 0; i < posts.size(); i += 2) {
+        DestroyImmediate(*posts[i]);
+        posts[i] = nullptr;
+    }
+    add(200, 400);
+    world.Step();
+    expectAll();
+    posts[1]->transform().SetLocalPosition({-10, 0, -10});  // and one moved by code
+    world.Step();
+    expectAll();
+    EXPECT_EQ(Below(2, 0), "");
+}
+
+TEST_F(PhysicsWorldTest, ABodyFrozenInMidFallHoldsWhatLandsOnIt) {
+    Floor();
+    GameObject& crate = world.Create("crate");
+    crate.transform().SetLocalPosition({0, 8, 0});
+    crate.AddComponent<BoxCollider>().SetSize({3, 1, 3});
+    Rigidbody& body = crate.AddComponent<Rigidbody>();
+    Rigidbody& ball = Ball("ball", {0, 12, 0});
+    world.Step(20);  // both falling
+    body.SetConstraints(RigidbodyConstraints::FreezeAll);
+    world.Step();
+    const float top = crate.transform().position().y + 0.5f;
+    world.StepSeconds(2.0);
+    EXPECT_NEAR(crate.transform().position().y + 0.5f, top, 1e-5f);
+    EXPECT_NEAR(ball.transform().position().y, top + 0.5f, 0.03f);
+    body.SetConstraints(RigidbodyConstraints::None);  // and released, both fall on to the floor
+    world.StepSeconds(2.0);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(ball.transform().position().y, 1.5f, 0.05f);
+}
+
 TEST_F(PhysicsWorldTest, APartThatGoesInTheMiddleOfAStepLeavesTheSimulationWhole) {
     // The part is put in one of the states the step keeps a list of, then ends in one of two ways,
     // either before the step (FixedUpdate) or inside it (a trigger hook, after the bodies moved).

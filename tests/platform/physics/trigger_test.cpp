@@ -1,6 +1,7 @@
 // Trigger contacts: what Collider's isTrigger promises about OnTriggerEnter.
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -256,6 +257,30 @@ TEST_F(ColliderTriggerTest, TheTriggerHearsFirstAndEndingTheOtherThereStopsItsEn
         world.Step();
         EXPECT_THAT(trace, ElementsAre("knife<piece"));
     }
+}
+
+TEST_F(ColliderTriggerTest, WhatATriggerEntersInOneStepEntersInTheOrderItWasSwitchedOn) {
+    // A row of pieces switched on in a shuffled order, far from where they stand in the row (the
+    // order Bullet's trees come to hold them in); the knife meets them all in one step.
+    std::vector<int> places(40);
+    for (int i = 0; i < 40; ++i)
+        places[static_cast<size_t>(i)] = (i * 17) % 40;
+    std::vector<std::string> switchedOn;
+    for (const int place : places) {
+        const std::string name = "piece" + std::to_string(place);
+        Make(name, {static_cast<float>(place) * 1.5f, 0, 0}, false, Body::Frozen);
+        switchedOn.push_back("knife<" + name);
+    }
+    Collider& knife = Make("knife", {0, 0, 10}, true);
+    static_cast<BoxCollider&>(knife).SetSize({200, 2, 2});
+    world.Step(3);
+    EXPECT_THAT(trace, IsEmpty());
+    knife.transform().SetLocalPosition({30, 0, 0});
+    world.Step();
+    std::vector<std::string> entered;
+    std::copy_if(trace.begin(), trace.end(), std::back_inserter(entered),
+                 [](const std::string& line) { return line.rfind("knife<", 0) == 0; });
+    EXPECT_EQ(entered, switchedOn);
 }
 
 TEST_F(ColliderTriggerTest, AKnifeSweepingARowOfFrozenPiecesEntersEachOnceAndThrowsIt) {

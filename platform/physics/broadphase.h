@@ -1,0 +1,36 @@
+// Broadphase: Bullet's tree broadphase, taught to hold objects that do not move apart from the ones
+// that do.
+//
+// Bullet keeps two trees of bounding boxes: one of what moves and one of what has stood still for a
+// while, and it moves an object from the first to the second once it has not moved for two steps.
+// Every object it is given starts in the tree of moving objects, and the second tree is built one
+// insertion at a time, so a level's thousands of standing pieces, added in a row along the track,
+// would first crowd the moving tree and then make the other one a long chain that every query walks
+// down. Here the objects that stand still from the start (static colliders, frozen bodies) go
+// straight into the standing tree, which is rebuilt evenly when many were added since it last was.
+// They never join the collision world's list of objects either, which Bullet walks whole each step
+// (its islands, its bounds): only what may move is there. Moving one of them (setting its bounds) takes
+// it into the moving tree, as Bullet does for any object; removal goes through RemoveFixed.
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+
+namespace engine {
+
+class Broadphase : public btDbvtBroadphase {
+  public:
+    Broadphase();
+
+    /// Gives `object` (not in any collision world) a place in the tree of standing objects, with the
+    /// bounds of its shape where it stands, colliding with everything (as addCollisionObject would).
+    void AddFixed(btCollisionObject& object, btDispatcher* dispatcher);
+    /// Takes an object given to AddFixed out again, with every pair it is in.
+    void RemoveFixed(btCollisionObject& object, btDispatcher* dispatcher);
+    /// Rebuilds the standing tree evenly if many objects joined it one by one since it last was.
+    void Tidy();
+
+  private:
+    int addedSinceTidy = 0;
+};
+
+}  // namespace engine
