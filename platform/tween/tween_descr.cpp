@@ -17,15 +17,18 @@ using detail::TweenPool;
 
 namespace {
 
-HotRecord& Live(int32_t id) {
-    TweenPool& pool = TweenPool::Get();
-    const int64_t index = pool.Find(id);
+uint32_t LiveIndex(int32_t id) {
+    const int64_t index = TweenPool::Get().Find(id);
     if (index < 0)
         throw NullReferenceError(
             id < 0 ? "this tween descriptor was never set; keep the one a tween factory returns"
                    : "tween " + std::to_string(id) +
                          " has completed or been cancelled; test the descriptor before using it");
-    return pool.hot[static_cast<uint32_t>(index)];
+    return static_cast<uint32_t>(index);
+}
+
+HotRecord& Live(int32_t id) {
+    return TweenPool::Get().hot[LiveIndex(id)];
 }
 
 ColdRecord& LiveCold(int32_t id) {
@@ -44,12 +47,13 @@ void NoteLoops(HotRecord& h) {
 
 template <class Fn>
 void SetUpdate(int32_t id, Fn&& fn) {
-    HotRecord& h = Live(id);
-    TweenPool::Get().Retire(std::move(h.onUpdate));
+    TweenPool& pool = TweenPool::Get();
+    detail::Callback& update = pool.Update(LiveIndex(id));
+    pool.Retire(std::move(update));
     if (fn)
-        h.onUpdate.template emplace<std::decay_t<Fn>>(std::forward<Fn>(fn));
+        update.template emplace<std::decay_t<Fn>>(std::forward<Fn>(fn));
     else
-        h.onUpdate = std::monostate{};
+        update = std::monostate{};
 }
 
 template <class Fn>
@@ -76,10 +80,10 @@ float TweenDescr::duration() const {
     return Live(tweenId).duration;
 }
 float TweenDescr::delay() const {
-    return static_cast<float>(Live(tweenId).delay);
+    return static_cast<float>(LiveCold(tweenId).delay);
 }
 float TweenDescr::passed() const {
-    return static_cast<float>(Live(tweenId).passed);
+    return Live(tweenId).passed;
 }
 glm::vec3 TweenDescr::from() const {
     return Live(tweenId).from;
@@ -94,22 +98,22 @@ glm::vec4 TweenDescr::toColor() const {
     return LiveCold(tweenId).endColor;
 }
 LoopKind TweenDescr::loopKind() const {
-    return Live(tweenId).loopKind;
+    return Live(tweenId).loopKind();
 }
 int TweenDescr::loopCount() const {
     return Live(tweenId).loopsLeft;
 }
 int TweenDescr::direction() const {
-    return Live(tweenId).direction;
+    return Live(tweenId).direction();
 }
 Ease TweenDescr::ease() const {
     return Live(tweenId).ease;
 }
 float TweenDescr::overshoot() const {
-    return Live(tweenId).overshoot;
+    return LiveCold(tweenId).overshoot;
 }
 float TweenDescr::period() const {
-    return Live(tweenId).period;
+    return LiveCold(tweenId).period;
 }
 Ref<Object> TweenDescr::target() const {
     return LiveCold(tweenId).target;
@@ -118,7 +122,7 @@ Ref<Object> TweenDescr::owner() const {
     return LiveCold(tweenId).owner;
 }
 TimeMode TweenDescr::timeMode() const {
-    return Live(tweenId).timeMode;
+    return Live(tweenId).timeMode();
 }
 bool TweenDescr::onCompleteOnRepeat() const {
     return Live(tweenId).flags & detail::kCompleteOnRepeat;
@@ -135,7 +139,7 @@ TweenDescr TweenDescr::setTime(float seconds) const {
     return *this;
 }
 TweenDescr TweenDescr::setDelay(float seconds) const {
-    Live(tweenId).delay = seconds > 0.0f ? seconds : 0.0;
+    TweenPool::Get().SetDelay(Live(tweenId), seconds);
     return *this;
 }
 TweenDescr TweenDescr::setEase(Ease ease) const {
@@ -143,37 +147,37 @@ TweenDescr TweenDescr::setEase(Ease ease) const {
     return *this;
 }
 TweenDescr TweenDescr::setOvershoot(float overshoot) const {
-    Live(tweenId).overshoot = overshoot;
+    LiveCold(tweenId).overshoot = overshoot;
     return *this;
 }
 TweenDescr TweenDescr::setPeriod(float period) const {
-    Live(tweenId).period = period;
+    LiveCold(tweenId).period = period;
     return *this;
 }
 
 TweenDescr TweenDescr::setLoopOnce() const {
     HotRecord& h = Live(tweenId);
-    h.loopKind = LoopKind::Once;
+    h.SetLoopKind(LoopKind::Once);
     h.loopsLeft = 1;
     return *this;
 }
 TweenDescr TweenDescr::setLoopClamp(int periods) const {
     HotRecord& h = Live(tweenId);
-    h.loopKind = LoopKind::Clamp;
+    h.SetLoopKind(LoopKind::Clamp);
     h.loopsLeft = Periods(periods);
     NoteLoops(h);
     return *this;
 }
 TweenDescr TweenDescr::setRepeat(int periods) const {
     HotRecord& h = Live(tweenId);
-    if (h.loopKind != LoopKind::PingPong) h.loopKind = LoopKind::Clamp;
+    if (h.loopKind() != LoopKind::PingPong) h.SetLoopKind(LoopKind::Clamp);
     h.loopsLeft = Periods(periods);
     NoteLoops(h);
     return *this;
 }
 TweenDescr TweenDescr::setLoopPingPong(int loops) const {
     HotRecord& h = Live(tweenId);
-    h.loopKind = LoopKind::PingPong;
+    h.SetLoopKind(LoopKind::PingPong);
     h.loopsLeft = loops <= 0 ? -1 : 2 * loops;
     NoteLoops(h);
     return *this;
@@ -185,7 +189,7 @@ TweenDescr TweenDescr::setOnCompleteOnRepeat(bool onEveryPeriod) const {
 }
 
 TweenDescr TweenDescr::setTimeMode(TimeMode mode) const {
-    Live(tweenId).timeMode = mode;
+    Live(tweenId).SetTimeMode(mode);
     return *this;
 }
 TweenDescr TweenDescr::setIgnoreTimeScale(bool ignore) const {
@@ -324,16 +328,17 @@ TweenDescr TweenDescr::setPassed(float seconds) const {
 }
 
 TweenDescr TweenDescr::ApplyNow() const {
-    HotRecord& h = Live(tweenId);
-    if (TweenPool::Get().Orphaned(h)) return *this;
+    const uint32_t index = LiveIndex(tweenId);
+    HotRecord& h = TweenPool::Get().hot[index];
+    if (TweenPool::Orphaned(h)) return *this;
     detail::CallbackSpan span;
     if (!(h.flags & detail::kCaptured)) detail::CaptureStart(h);
-    detail::Apply(h);
+    detail::Apply(index);
     return *this;
 }
 TweenDescr TweenDescr::GoToRatio(float ratio) const {
     HotRecord& h = Live(tweenId);
-    h.passed = static_cast<double>(h.duration) * ratio;
+    h.passed = static_cast<float>(static_cast<double>(h.duration) * ratio);
     return ApplyNow();
 }
 TweenDescr TweenDescr::SwapFromTo() const {

@@ -45,7 +45,7 @@ bool TweenEngine::IsTweening(int32_t id) {
 void TweenEngine::Cancel(int32_t id) {
     TweenPool& pool = TweenPool::Get();
     const int64_t index = pool.Find(id);
-    if (index >= 0) pool.Cancel(pool.hot[static_cast<uint32_t>(index)]);
+    if (index >= 0) pool.Cancel(static_cast<uint32_t>(index));
 }
 
 TweenDescr TweenEngine::Descr(int32_t id) {

@@ -8,12 +8,16 @@
 namespace engine::detail {
 
 TweenPool& TweenPool::Get() {
-    static TweenPool pool;
-    return pool;
+    // Never destroyed: a tween may be touched by whatever else is torn down at exit.
+    static TweenPool* pool = new TweenPool;
+    return *pool;
 }
 
 uint32_t TweenPool::Create(TweenKind kind, Ref<Object> target) {
-    if (size == hot.Capacity()) hot.AddChunk();
+    if (size == hot.Capacity()) {
+        hot.AddChunk();
+        updates.AddChunk();
+    }
     if (freeCold.empty() && coldUsed == cold.Capacity()) {
         cold.AddChunk();
         // Room for every cold part to come back, so releasing one never allocates.
@@ -38,6 +42,9 @@ uint32_t TweenPool::Create(TweenKind kind, Ref<Object> target) {
     for (glm::vec3& p : c.points)
         p = glm::vec3(0.0f);
     c.sequenceEnd = 0.0;
+    c.delay = 0.0;
+    c.overshoot = kDefaultOvershoot;
+    c.period = kDefaultPeriod;
 
     const uint32_t index = size++;
     HotRecord& h = hot[index];
@@ -51,33 +58,35 @@ uint32_t TweenPool::Create(TweenKind kind, Ref<Object> target) {
     return index;
 }
 
-void TweenPool::Kill(HotRecord& h) {
+void TweenPool::Kill(uint32_t index) {
+    HotRecord& h = hot[index];
     if (h.flags & kDead) return;
     h.flags |= kDead;
     ids[static_cast<uint32_t>(h.id) & idMask].id = -1;
     --running;
     ++husks;
-    if (!InCallbacks()) Release(h);
+    if (!InCallbacks()) Release(index);
 }
 
-void TweenPool::Cancel(HotRecord& h) {
+void TweenPool::Cancel(uint32_t index) {
+    const HotRecord& h = hot[index];
     if (h.kind == TweenKind::Sequence && h.coldIndex != kNoCold) {
         for (int32_t member : cold[h.coldIndex].members) {
-            const int64_t index = Find(member);
-            if (index >= 0) Cancel(hot[static_cast<uint32_t>(index)]);
+            const int64_t step = Find(member);
+            if (step >= 0) Cancel(static_cast<uint32_t>(step));
         }
     }
-    Kill(h);
+    Kill(index);
 }
 
 void TweenPool::KillAll() {
     for (uint32_t i = 0; i < size; ++i)
-        Kill(hot[i]);
+        Kill(i);
 }
 
 void TweenPool::Compact() {
     if (InCallbacks() || husks == 0) return;
-    Sweep([](HotRecord&) {});
+    Sweep([](uint32_t, HotRecord&, Callback&) {});
 }
 
 void TweenPool::SetTarget(HotRecord& h, Ref<Object> target) {
@@ -89,8 +98,15 @@ void TweenPool::SetTarget(HotRecord& h, Ref<Object> target) {
 }
 
 void TweenPool::SetOwner(HotRecord& h, Ref<Object> owner) {
+    h.owner = owner.Id();
     h.flags = owner.IsSet() ? (h.flags | kCheckOwner) : (h.flags & ~kCheckOwner);
     cold[h.coldIndex].owner = std::move(owner);
+}
+
+void TweenPool::SetDelay(HotRecord& h, double seconds) {
+    const bool waits = seconds > 0.0;
+    cold[h.coldIndex].delay = waits ? seconds : 0.0;
+    h.flags = waits ? (h.flags | kDelayed) : (h.flags & ~kDelayed);
 }
 
 void TweenPool::Retire(Callback&& old) {
@@ -127,9 +143,10 @@ void TweenPool::GrowIds() {
     idMask = mask;
 }
 
-void TweenPool::Release(HotRecord& h) {
+void TweenPool::Release(uint32_t index) {
+    HotRecord& h = hot[index];
     if (h.coldIndex == kNoCold) return;
-    h.onUpdate = std::monostate{};
+    updates[index] = std::monostate{};
     ColdRecord& c = cold[h.coldIndex];
     c.target = Ref<Object>();
     c.owner = Ref<Object>();
@@ -146,6 +163,7 @@ void TweenPool::Release(HotRecord& h) {
 void TweenPool::Place(uint32_t from, uint32_t to) {
     // `to` holds a released husk; swapping moves no callback storage and keeps the husk for reuse.
     std::swap(hot[from], hot[to]);
+    std::swap(updates[from], updates[to]);
     ids[static_cast<uint32_t>(hot[to].id) & idMask].index = to;
 }
 

@@ -1,9 +1,10 @@
 // Tween storage: the records of every running tween, their ids and the pooling rules.
 // Internal to platform/tween; game code goes through TweenEngine, Tweens and TweenDescr.
 //
-// A record has a hot part (what every update reads) in a dense array kept in creation order, and a
-// cold part (callbacks, parameter objects, transform details) in a pool of its own. Both grow in
-// chunks that never move, so a callback may create tweens while the update loop holds a record.
+// A record has a hot part (what every update reads: 64 bytes) in a dense array kept in creation order,
+// its update callback in a second dense array at the same index, and a cold part (the other callbacks,
+// parameter objects, a pending delay, ease parameters, transform details) in a pool of its own. All
+// grow in chunks that never move, so a callback may create tweens while the update loop holds a record.
 //
 // Ending a tween frees its id at once but leaves its record as a husk. Husks are squeezed out while
 // the next update loop passes over them (or by Reset), never while a callback may be running, so no
@@ -13,6 +14,7 @@
 // tweens allocates nothing beyond what the callbacks themselves capture.
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -59,32 +61,50 @@ enum RecordFlag : uint16_t {
     kDead = 1 << 5,              // ended; a husk until it is squeezed out
     kCompleteOnRepeat = 1 << 6,  // completion at the end of every period
     kStartAfterDelay = 1 << 7,   // a sequence step: its start callback waits for its turn
-    kCheckOwner = 1 << 8,        // an owner that can die (in the cold part): test it on every update
+    kCheckOwner = 1 << 8,        // an owner that can die: test it on every update
+    kDelayed = 1 << 9,           // a delay is still to wait (in the cold part)
+    kBackward = 1 << 10,         // a ping-pong on its way back, to → from
 };
+// Where the loop kind and the time mode sit in the flags.
+inline constexpr int kLoopShift = 11;
+inline constexpr int kModeShift = 13;
+inline constexpr uint16_t kLoopMask = 3u << kLoopShift;
+inline constexpr uint16_t kModeMask = 3u << kModeShift;
+// A record with these bits so (and no other) moves without anything to prepare first.
+inline constexpr uint16_t kPreparedMask = kStarted | kBegun | kCaptured | kDelayed;
+inline constexpr uint16_t kPrepared = kStarted | kBegun | kCaptured;
 
 inline constexpr uint32_t kNoCold = UINT32_MAX;
 
-/// The part of a record every update reads, kept small so the update loop streams through memory.
+/// The part of a record every update reads, one cache line, so the update loop streams through memory.
+/// Times are floats: a period stays on its frame for tweens of up to a few minutes.
 struct HotRecord {
-    double passed = 0.0;  // seconds along from → to in the current period; double so long runs stay on time
-    double delay = 0.0;   // start delay still to wait
-    float duration = 0.0f;
-    float overshoot = kDefaultOvershoot;
-    float period = kDefaultPeriod;
+    float passed = 0.0f;    // seconds along from → to in the current period
+    float duration = 0.0f;  // seconds per period
     glm::vec3 from{0.0f};
     glm::vec3 to{0.0f};
     int32_t loopsLeft = 1;  // periods still to run including the current one; −1 endless
     int32_t id = -1;
     uint32_t coldIndex = kNoCold;
-    ObjectId target;
+    ObjectId target;  // tested on every update while kCheckTarget is set
+    ObjectId owner;   // tested on every update while kCheckOwner is set
     TweenKind kind = TweenKind::Callback;
     Ease ease = Ease::Linear;
-    LoopKind loopKind = LoopKind::Once;
-    TimeMode timeMode = TimeMode::Scaled;
-    uint16_t flags = 0;
-    int8_t direction = 1;
-    Callback onUpdate;
+    uint16_t flags = 0;  // RecordFlag bits, the loop kind and the time mode
+
+    LoopKind loopKind() const { return static_cast<LoopKind>((flags & kLoopMask) >> kLoopShift); }
+    void SetLoopKind(LoopKind loop) {
+        flags = static_cast<uint16_t>((flags & ~kLoopMask) | (static_cast<uint16_t>(loop) << kLoopShift));
+    }
+    TimeMode timeMode() const { return static_cast<TimeMode>((flags & kModeMask) >> kModeShift); }
+    void SetTimeMode(TimeMode mode) {
+        flags = static_cast<uint16_t>((flags & ~kModeMask) | (static_cast<uint16_t>(mode) << kModeShift));
+    }
+    /// +1 while moving from → to, −1 on a ping-pong's way back.
+    int direction() const { return (flags & kBackward) ? -1 : 1; }
+    void Turn() { flags ^= kBackward; }
 };
+static_assert(sizeof(HotRecord) <= 64, "the hot part of a tween record must fit one cache line");
 
 /// The rest of a record.
 struct ColdRecord {
@@ -95,6 +115,9 @@ struct ColdRecord {
     TweenParamAction onCompleteWithParam;
     std::any updateParam;
     std::any completeParam;
+    double delay = 0.0;  // start delay still to wait (kDelayed); double, so a sequence's steps stay on time
+    float overshoot = kDefaultOvershoot;
+    float period = kDefaultPeriod;
     glm::vec4 startColor{1.0f};  // colour tweens: the colours at blend 0 and 1
     glm::vec4 endColor{1.0f};
     glm::vec3 axis{0.0f, 1.0f, 0.0f};                 // rotate-around tweens (unit length, or zero: no turn)
@@ -117,11 +140,13 @@ class TweenPool {
         return slot.id == id ? static_cast<int64_t>(slot.index) : -1;
     }
     ColdRecord& Cold(const HotRecord& h) { return cold[h.coldIndex]; }
+    /// The update callback of the record at `index`.
+    Callback& Update(uint32_t index) { return updates[index]; }
 
-    /// Ends a record without any callback: its id stops running now, its storage goes later.
-    void Kill(HotRecord& h);
+    /// Ends the record at `index` without any callback: its id stops running now, its storage goes later.
+    void Kill(uint32_t index);
     /// Kill, and for a sequence also its steps.
-    void Cancel(HotRecord& h);
+    void Cancel(uint32_t index);
     /// Ends every record.
     void KillAll();
     /// Squeezes out the husks between updates. Does nothing while callbacks may run.
@@ -130,14 +155,17 @@ class TweenPool {
     void SetTarget(HotRecord& h, Ref<Object> target);
     /// Gives the record an owner whose death ends it too (unset: none).
     void SetOwner(HotRecord& h, Ref<Object> owner);
+    /// Sets the start delay still to wait (0 or less: none).
+    void SetDelay(HotRecord& h, double seconds);
     /// True once the record's target or owner has been destroyed: it must end without callbacks.
-    bool Orphaned(const HotRecord& h) {
+    static bool Orphaned(const HotRecord& h) {
         return ((h.flags & kCheckTarget) && !Object::IsAlive(h.target)) ||
-               ((h.flags & kCheckOwner) && !Object::IsAlive(cold[h.coldIndex].owner.Id()));
+               ((h.flags & kCheckOwner) && !Object::IsAlive(h.owner));
     }
 
-    /// One pass over the records in creation order: `step(h)` for each live record that existed when
-    /// the pass began, husks squeezed out as it goes. Records made during the pass are kept, not stepped.
+    /// One pass over the records in creation order: `step(index, record, update callback)` for each live
+    /// record that existed when the pass began, husks squeezed out as it goes. Records made during the
+    /// pass are kept, not stepped.
     template <class Step>
     void Sweep(Step&& step);
 
@@ -165,7 +193,7 @@ class TweenPool {
 
     int32_t NextId();
     void GrowIds();
-    void Release(HotRecord& h);
+    void Release(uint32_t index);
     void Place(uint32_t from, uint32_t to);
 
     // Ids come from a counter (so an ended tween's id is never handed out again) and sit in the table
@@ -180,6 +208,7 @@ class TweenPool {
     int husks = 0;
     int busyDepth = 0;
 
+    ChunkedArray<Callback> updates;  // beside `hot`, index for index
     ChunkedArray<ColdRecord> cold;
     uint32_t coldUsed = 0;
     std::vector<uint32_t> freeCold;
@@ -206,23 +235,31 @@ void TweenPool::Sweep(Step&& step) {
     constexpr uint32_t kChunkSize = ChunkedArray<HotRecord>::kChunkSize;
     const uint32_t end = size;
     uint32_t kept = 0;
-    // `size` grows when a callback makes a tween; those records are squeezed down but not stepped.
-    for (uint32_t base = 0; base < size; base += kChunkSize) {
+    // A record that stays is moved down over the husks before it; a husk's callbacks can go now, as
+    // no callback runs between steps.
+    const auto keepOrRelease = [this, &kept](uint32_t index, const HotRecord& h) {
+        if (h.flags & kDead) {
+            Release(index);
+            --husks;
+            return;
+        }
+        if (kept != index) Place(index, kept);
+        ++kept;
+    };
+    // The records that existed when the pass began are stepped, chunk by chunk.
+    for (uint32_t base = 0; base < end; base += kChunkSize) {
         HotRecord* chunk = hot.Chunk(base / kChunkSize);
-        for (uint32_t j = 0; j < kChunkSize && base + j < size; ++j) {
-            const uint32_t index = base + j;
+        Callback* updateChunk = updates.Chunk(base / kChunkSize);
+        const uint32_t count = std::min(kChunkSize, end - base);
+        for (uint32_t j = 0; j < count; ++j) {
             HotRecord& h = chunk[j];
-            if (index < end && !(h.flags & kDead)) step(h);
-            // No callback runs between steps, so a husk's callbacks can go now.
-            if (h.flags & kDead) {
-                Release(h);
-                --husks;
-                continue;
-            }
-            if (kept != index) Place(index, kept);
-            ++kept;
+            if (!(h.flags & kDead)) step(base + j, h, updateChunk[j]);
+            keepOrRelease(base + j, h);
         }
     }
+    // The ones callbacks made during the pass (`size` grew) are only squeezed down.
+    for (uint32_t index = end; index < size; ++index)
+        keepOrRelease(index, hot[index]);
     size = kept;
 }
 

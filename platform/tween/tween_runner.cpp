@@ -23,18 +23,28 @@ double Slack(double duration) {
 
 bool AtPeriodEnd(const HotRecord& h) {
     const double d = h.duration;
-    return h.direction > 0 ? h.passed >= d - Slack(d) : h.passed <= Slack(d);
+    return (h.flags & kBackward) ? h.passed <= Slack(d) : h.passed >= d - Slack(d);
 }
 
 float Progress(const HotRecord& h) {
     if (!(h.duration > 0.0f)) return 1.0f;
-    const double r = h.passed / h.duration;
-    return r <= 0.0 ? 0.0f : r >= 1.0 ? 1.0f : static_cast<float>(r);
+    const float r = h.passed / h.duration;
+    return r <= 0.0f ? 0.0f : r >= 1.0f ? 1.0f : r;
 }
 
-float Eased(const HotRecord& h) {
+// Only the back and elastic curves take parameters; they live in the cold part.
+[[gnu::noinline]] float Curve(TweenPool& pool, const HotRecord& h, float t) {
+    if (h.ease >= Ease::InBack && h.ease <= Ease::InOutElastic) {
+        const ColdRecord& c = pool.Cold(h);
+        return EaseCurve(h.ease, t, c.overshoot, c.period);
+    }
+    return EaseCurve(h.ease, t);
+}
+
+// The ease curve is only called for a curve: most tweens are straight lines.
+inline float Eased(TweenPool& pool, const HotRecord& h) {
     const float t = Progress(h);
-    return h.ease == Ease::Linear ? t : EaseCurve(h.ease, t, h.overshoot, h.period);
+    return h.ease == Ease::Linear ? t : Curve(pool, h, t);
 }
 
 std::string TargetName(const ColdRecord& c) {
@@ -61,9 +71,8 @@ void Guarded(const HotRecord& h, const char* which, Call&& call) {
     }
 }
 
-void CallUpdate(HotRecord& h, glm::vec3 value, const glm::vec4& color) {
-    Callback& fn = h.onUpdate;
-    const auto param = [&h]() -> const std::any& { return TweenPool::Get().Cold(h).updateParam; };
+void CallUpdate(TweenPool& pool, const HotRecord& h, Callback& fn, glm::vec3 value, const glm::vec4& color) {
+    const auto param = [&pool, &h]() -> const std::any& { return pool.Cold(h).updateParam; };
     switch (fn.index()) {
         case 0:
             return;
@@ -89,6 +98,8 @@ void CallUpdate(HotRecord& h, glm::vec3 value, const glm::vec4& color) {
             return;
     }
 }
+
+void ApplyRecord(TweenPool& pool, const HotRecord& h, Callback& update);
 
 void RunStart(HotRecord& h) {
     ColdRecord& c = TweenPool::Get().Cold(h);
@@ -117,24 +128,24 @@ glm::quat Turn(const ColdRecord& c, float degrees) {
 // `passed` sits exactly on the end the tween finishes at.
 bool EndPeriods(HotRecord& h) {
     for (int n = 0; n < kMaxPeriodsPerUpdate && AtPeriodEnd(h); ++n) {
-        const bool forward = h.direction > 0;
+        const bool forward = !(h.flags & kBackward);
         if (h.loopsLeft > 0 && --h.loopsLeft == 0) {
-            h.passed = forward ? h.duration : 0.0;
+            h.passed = forward ? h.duration : 0.0f;
             return true;
         }
-        const double d = h.duration;
-        const bool pingPong = h.loopKind == LoopKind::PingPong;
+        const float d = h.duration;
+        const bool pingPong = h.loopKind() == LoopKind::PingPong;
         if (d <= Slack(d)) {
             // A period of no length ends once per update, not endlessly within one.
-            if (pingPong) h.direction = static_cast<int8_t>(-h.direction);
-            h.passed = h.direction > 0 ? 0.0 : d;
+            if (pingPong) h.Turn();
+            h.passed = (h.flags & kBackward) ? d : 0.0f;
             if (h.flags & kCompleteOnRepeat) RunComplete(h);
             return false;
         }
         // The overshoot carries into the next period, so period ends stay at d, 2d, 3d...
         if (pingPong) {
-            h.passed = forward ? 2.0 * d - h.passed : -h.passed;
-            h.direction = static_cast<int8_t>(-h.direction);
+            h.passed = forward ? 2.0f * d - h.passed : -h.passed;
+            h.Turn();
         } else {
             h.passed -= d;
         }
@@ -143,56 +154,89 @@ bool EndPeriods(HotRecord& h) {
             if (h.flags & kDead) return false;
         }
     }
-    if (AtPeriodEnd(h)) h.passed = h.direction > 0 ? 0.0 : h.duration;
+    if (AtPeriodEnd(h)) h.passed = (h.flags & kBackward) ? h.duration : 0.0f;
     return false;
 }
 
 // The value tween game code makes most: a float handed to a float callback, without the general path.
-void ApplyFloat(HotRecord& h) {
-    const float e = Eased(h);
+void ApplyFloat(TweenPool& pool, const HotRecord& h, Callback& update) {
+    const float e = Eased(pool, h);
     const float v = h.from.x + (h.to.x - h.from.x) * e;
-    if (auto* fn = std::get_if<TweenValueAction<float>>(&h.onUpdate))
+    if (auto* fn = std::get_if<TweenValueAction<float>>(&update))
         Guarded(h, "update", [&] { (*fn)(v); });
-    else if (h.onUpdate.index() != 0)
-        CallUpdate(h, glm::vec3(v, 0.0f, 0.0f), glm::vec4(v, 0.0f, 0.0f, 1.0f));
+    else if (update.index() != 0)
+        CallUpdate(pool, h, update, glm::vec3(v, 0.0f, 0.0f), glm::vec4(v, 0.0f, 0.0f, 1.0f));
 }
 
-void Step(TweenPool& pool, HotRecord& h, const float (&deltas)[3]) {
-    if (pool.Orphaned(h)) {
-        pool.Kill(h);  // silently: a tween outlives neither what it animates nor whom it calls back
-        return;
-    }
+// What a record needs before it moves: its start callback, its delay, its start pose. Returns the
+// time it moves by in this update, or a negative number when it does not move (waiting, or ended).
+[[gnu::noinline]] double Prepare(TweenPool& pool, HotRecord& h, double dt) {
     if (!(h.flags & kStarted)) {
         h.flags |= kStarted;
         if (!(h.flags & kStartAfterDelay)) {
             RunStart(h);
-            if (h.flags & kDead) return;
+            if (h.flags & kDead) return -1.0;
         }
     }
-    double dt = deltas[static_cast<int>(h.timeMode)];
-    if (h.delay > 0.0) {
-        h.delay -= dt;
-        if (h.delay > kAbsoluteSlack) return;
-        dt = -h.delay;  // the delay's overshoot carries into the tween
-        h.delay = 0.0;
+    if (h.flags & kDelayed) {
+        double& delay = pool.Cold(h).delay;
+        delay -= dt;
+        if (delay > kAbsoluteSlack) return -1.0;
+        dt = -delay;  // the delay's overshoot carries into the tween
+        delay = 0.0;
+        h.flags &= ~kDelayed;
     }
     if (!(h.flags & kBegun)) {
         h.flags |= kBegun;
         if (h.flags & kStartAfterDelay) {
             RunStart(h);
-            if (h.flags & kDead) return;
+            if (h.flags & kDead) return -1.0;
         }
         if (!(h.flags & kCaptured)) CaptureStart(h);
     }
-    h.passed += dt * h.direction;
+    return dt;
+}
+
+// The common case, a float tween moving forward inside its period with a float callback, first and
+// without detours; anything else (and the end of a period) takes the general path. Both compute the
+// same numbers the same way.
+inline bool StepQuickly(TweenPool& pool, HotRecord& h, Callback& update, const float (&deltas)[3]) {
+    if ((h.flags & (kPreparedMask | kBackward)) != kPrepared || h.kind != TweenKind::Float) return false;
+    auto* fn = std::get_if<TweenValueAction<float>>(&update);
+    if (fn == nullptr || TweenPool::Orphaned(h)) return false;
+    const float passed = h.passed + deltas[static_cast<int>(h.timeMode())];
+    const double d = h.duration;
+    if (!(h.duration > 0.0f) || !(passed < d - Slack(d))) return false;
+    h.passed = passed;
+    const float r = passed / h.duration;
+    const float t = r <= 0.0f ? 0.0f : r >= 1.0f ? 1.0f : r;
+    const float e = h.ease == Ease::Linear ? t : Curve(pool, h, t);
+    const float v = h.from.x + (h.to.x - h.from.x) * e;
+    Guarded(h, "update", [&] { (*fn)(v); });
+    return true;
+}
+
+void Step(TweenPool& pool, uint32_t index, HotRecord& h, Callback& update, const float (&deltas)[3]) {
+    if (StepQuickly(pool, h, update, deltas)) return;
+    if (TweenPool::Orphaned(h)) {
+        pool.Kill(index);  // silently: a tween outlives neither what it animates nor whom it calls back
+        return;
+    }
+    float dt = deltas[static_cast<int>(h.timeMode())];
+    if ((h.flags & kPreparedMask) != kPrepared) {
+        const double moved = Prepare(pool, h, dt);
+        if (moved < 0.0) return;
+        dt = static_cast<float>(moved);
+    }
+    h.passed += (h.flags & kBackward) ? -dt : dt;
     const bool finished = AtPeriodEnd(h) && EndPeriods(h);
     if (h.flags & kDead) return;
     if (h.kind == TweenKind::Float)
-        ApplyFloat(h);
+        ApplyFloat(pool, h, update);
     else
-        Apply(h);
+        ApplyRecord(pool, h, update);
     if (!finished || (h.flags & kDead)) return;
-    pool.Kill(h);  // before the callback, so it sees the tween as ended and may reuse its handle
+    pool.Kill(index);  // before the callback, so it sees the tween as ended and may reuse its handle
     RunComplete(h);
 }
 
@@ -201,11 +245,20 @@ void Step(TweenPool& pool, HotRecord& h, const float (&deltas)[3]) {
 void StepAll(float scaledDelta, float unscaledDelta, float manualDelta) {
     const float deltas[3] = {scaledDelta, unscaledDelta, manualDelta};
     TweenPool& pool = TweenPool::Get();
-    pool.Sweep([&pool, &deltas](HotRecord& h) { Step(pool, h, deltas); });
+    pool.Sweep([&pool, &deltas](uint32_t index, HotRecord& h, Callback& update) {
+        Step(pool, index, h, update, deltas);
+    });
 }
 
-void Apply(HotRecord& h) {
-    const float e = Eased(h);
+void Apply(uint32_t index) {
+    TweenPool& pool = TweenPool::Get();
+    ApplyRecord(pool, pool.hot[index], pool.Update(index));
+}
+
+namespace {
+
+void ApplyRecord(TweenPool& pool, const HotRecord& h, Callback& update) {
+    const float e = Eased(pool, h);
     const glm::vec3 v = h.from + (h.to - h.from) * e;
     switch (h.kind) {
         case TweenKind::Callback:
@@ -213,19 +266,19 @@ void Apply(HotRecord& h) {
         case TweenKind::Vector2:
         case TweenKind::Vector3:
         case TweenKind::Sequence:
-            if (h.onUpdate.index() != 0) CallUpdate(h, v, glm::vec4(v, 1.0f));
+            if (update.index() != 0) CallUpdate(pool, h, update, v, glm::vec4(v, 1.0f));
             return;
         case TweenKind::Color: {
-            const ColdRecord& c = TweenPool::Get().Cold(h);
+            const ColdRecord& c = pool.Cold(h);
             const glm::vec3 rgb = glm::mix(glm::vec3(c.startColor), glm::vec3(c.endColor), v.x);
-            if (h.onUpdate.index() != 0) CallUpdate(h, v, glm::vec4(rgb, v.y));
+            if (update.index() != 0) CallUpdate(pool, h, update, v, glm::vec4(rgb, v.y));
             return;
         }
         default:
             break;
     }
 
-    ColdRecord& c = TweenPool::Get().Cold(h);
+    ColdRecord& c = pool.Cold(h);
     // Transform tweens only ever hold a Transform (the factories and setTarget see to it).
     auto* t = static_cast<Transform*>(c.target.Get());
     if (t == nullptr) return;  // destroyed: the next update ends the tween
@@ -263,7 +316,7 @@ void Apply(HotRecord& h) {
                 t->SetRotation(q);
             else
                 t->SetLocalRotation(q);
-            if (h.onUpdate.index() != 0) shown = QuatToEuler(q);
+            if (update.index() != 0) shown = QuatToEuler(q);
             break;
         }
         case TweenKind::RotateAround:
@@ -283,8 +336,10 @@ void Apply(HotRecord& h) {
         default:
             break;
     }
-    if (h.onUpdate.index() != 0) CallUpdate(h, shown, glm::vec4(shown, 1.0f));
+    if (update.index() != 0) CallUpdate(pool, h, update, shown, glm::vec4(shown, 1.0f));
 }
+
+}  // namespace
 
 void CaptureStart(HotRecord& h) {
     h.flags |= kCaptured;

@@ -9,9 +9,9 @@ namespace engine::detail {
 /// Call inside a CallbackSpan.
 void StepAll(float scaledDelta, float unscaledDelta, float manualDelta);
 
-/// Writes the record's value at its current passed time into its target and runs its update callback.
-/// Call inside a CallbackSpan.
-void Apply(HotRecord& h);
+/// Writes the value of the record at `index` at its current passed time into its target and runs its
+/// update callback. Call inside a CallbackSpan.
+void Apply(uint32_t index);
 
 /// Reads a transform tween's start pose (its from value unless the caller set one, and the rotate-around
 /// anchor), once.

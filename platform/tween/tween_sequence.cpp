@@ -34,7 +34,7 @@ HotRecord& LiveSequence(int32_t id) {
 void SetEnd(HotRecord& sequence, double end) {
     TweenPool::Get().Cold(sequence).sequenceEnd = end;
     if (std::isinf(end)) {
-        sequence.loopKind = LoopKind::Clamp;
+        sequence.SetLoopKind(LoopKind::Clamp);
         sequence.loopsLeft = -1;
         if (!(sequence.duration > 0.0f)) sequence.duration = 1.0f;
     } else {
@@ -60,9 +60,10 @@ TweenSequence TweenSequence::append(TweenDescr tween) const {
     if (index < 0) throw NullReferenceError("append: the tween has ended or was never set");
     HotRecord& step = pool.hot[static_cast<uint32_t>(index)];
     const double start = pool.Cold(sequence).sequenceEnd;
+    const double delay = pool.Cold(step).delay;
     const double length =
-        step.loopsLeft < 0 ? kNever : step.delay + static_cast<double>(step.duration) * step.loopsLeft;
-    step.delay = std::isinf(start) ? kNever : step.delay + start;
+        step.loopsLeft < 0 ? kNever : delay + static_cast<double>(step.duration) * step.loopsLeft;
+    pool.SetDelay(step, std::isinf(start) ? kNever : delay + start);
     step.flags |= detail::kStartAfterDelay;
     pool.Cold(sequence).members.push_back(tween.id());
     SetEnd(sequence, start + length);

@@ -19,6 +19,7 @@ namespace engine {
 namespace {
 
 using ::testing::ElementsAre;
+using tween_test::kFrame;
 
 class TweenDescrTest : public tween_test::TweenFixture {
   protected:
@@ -77,6 +78,64 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"OnceUndoesLoops", [](TweenDescr t) { return t.setRepeat(5).setLoopOnce(); }, LoopKind::Once,
                  1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TweenDescrTest, ADelaySetOnAMovingTweenHoldsItStillThatLongThenItGoesOn) {
+    std::vector<float> values;
+    int starts = 0;
+    TweenDescr t =
+        Tweens::Value(owner, 0.0f, 1.0f, 1.0f).setOnStart([&] { ++starts; }).setOnUpdate([&](float v) {
+            values.push_back(v);
+        });
+    Run(30);  // half way
+    ASSERT_EQ(values.size(), 30u);
+    t.setDelay(0.25f);
+    EXPECT_NEAR(t.delay(), 0.25f, 1e-6f);
+    Run(14);  // held: no update callback, no movement
+    EXPECT_EQ(values.size(), 30u);
+    EXPECT_NEAR(t.passed(), 0.5f, 1e-4f);
+    Run(1);  // the hold runs out in this frame, which moves the tween by what is left of it: nothing
+    ASSERT_EQ(values.size(), 31u);
+    EXPECT_NEAR(values.back(), 0.5f, 1e-4f);
+    EXPECT_EQ(t.delay(), 0.0f);
+    Run(1);
+    ASSERT_EQ(values.size(), 32u);
+    EXPECT_NEAR(values.back(), 0.5f + kFrame, 1e-4f);
+    EXPECT_EQ(starts, 1);
+}
+
+struct CurveCase {
+    friend void PrintTo(const CurveCase& c, std::ostream* os) { *os << EaseName(c.ease); }
+    Ease ease;
+    float overshoot, period;
+};
+
+class TweenDescrCurveTest : public TweenDescrTest, public ::testing::WithParamInterface<CurveCase> {};
+
+TEST_P(TweenDescrCurveTest, TheCurvesParametersSetOnTheTweenShapeItsValues) {
+    const CurveCase& c = GetParam();
+    std::vector<float> values;
+    TweenDescr t = Tweens::Value(owner, 0.0f, 10.0f, 1.0f)
+                       .setEase(c.ease)
+                       .setOvershoot(c.overshoot)
+                       .setPeriod(c.period)
+                       .setOnUpdate([&](float v) { values.push_back(v); });
+    EXPECT_EQ(t.overshoot(), c.overshoot);
+    EXPECT_EQ(t.period(), c.period);
+    Run(59);
+    ASSERT_EQ(values.size(), 59u);
+    for (int frame : {6, 21, 40, 59}) {
+        const float at = frame * kFrame;
+        EXPECT_NEAR(values[frame - 1], 10.0f * EaseCurve(c.ease, at, c.overshoot, c.period), 1e-3f) << frame;
+        EXPECT_NE(values[frame - 1], 10.0f * EaseCurve(c.ease, at)) << "the defaults, not the tween's own";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, TweenDescrCurveTest,
+                         ::testing::Values(CurveCase{Ease::OutBack, 2.5f, 0.3f},
+                                           CurveCase{Ease::InOutBack, 3.0f, 0.3f},
+                                           CurveCase{Ease::OutElastic, 1.0f, 0.7f},
+                                           CurveCase{Ease::InElastic, 2.0f, 0.5f}),
+                         [](const auto& info) { return std::string(EaseName(info.param.ease)); });
 
 TEST_F(TweenDescrTest, ApplyNowShowsTheCurrentStateAtOnceAndNeverCompletes) {
     Transform t;

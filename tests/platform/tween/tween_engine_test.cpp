@@ -256,6 +256,20 @@ TEST_F(TweenEngineTest, AnEndlessRepeatStartsEveryPeriodFromThePoseItHadWhenItBe
 
 // ---- Delay and running state ----
 
+TEST_F(TweenEngineTest, AnEndlessTimerKeepsItsBeatForAnHour) {
+    // Every period starts its time afresh, so a timer's beat never drifts off its frames.
+    std::vector<int> late;
+    int calls = 0;
+    Tweens::DelayedCall(owner, 0.5f, [&] {
+        ++calls;
+        if (update != calls * 30) late.push_back(update);
+    }).setRepeat(-1);
+    Run(60 * 60 * 60);
+    EXPECT_EQ(calls, 2 * 60 * 60);
+    EXPECT_TRUE(late.empty()) << late.size() << " beats off their frame, the first at update "
+                              << late.front();
+}
+
 TEST_F(TweenEngineTest, ATweenRunsThroughItsDelayAndTheDelayOvershootCarriesIntoIt) {
     std::vector<float> values;
     int started = 0;
