@@ -19,6 +19,17 @@ fs::path& RootStorage() {
     return root;
 }
 
+// The root as it is on disk: every file a load opens is checked against it, and finding it walks
+// (and on the web, asks the browser's file system about) each folder on the way.
+struct CanonicalRoot {
+    fs::path of;    // the root it was found for
+    fs::path path;  // empty until found
+};
+CanonicalRoot& Canonical() {
+    static CanonicalRoot canonical;
+    return canonical;
+}
+
 bool IsInside(const fs::path& file, const fs::path& folder) {
     auto [stop, fileStop] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
     return stop == folder.end();
@@ -66,11 +77,19 @@ std::optional<fs::path> ContentRoot::Resolve(std::string_view relative, std::str
     why = RuleBroken(relative);
     if (!why.empty()) return std::nullopt;
     std::error_code error;
-    const fs::path root = fs::canonical(Get(), error);
-    if (error) {
-        why = "the content folder " + Get().string() + " cannot be opened (" + error.message() + ")";
-        return std::nullopt;
+    CanonicalRoot& canonical = Canonical();
+    // The root found before stands while the root still is that folder (a link not pointed
+    // elsewhere, the folder not gone): two looks at the disk instead of a walk along the path.
+    if (canonical.path.empty() || canonical.of != Get() || !fs::equivalent(Get(), canonical.path, error)) {
+        canonical.path = fs::canonical(Get(), error);
+        canonical.of = Get();
+        if (error) {
+            canonical.path.clear();
+            why = "the content folder " + Get().string() + " cannot be opened (" + error.message() + ")";
+            return std::nullopt;
+        }
     }
+    const fs::path& root = canonical.path;
     const fs::path file = fs::canonical(root / fs::path(relative), error);
     if (error) {
         why = "no such file in the content folder " + root.string();

@@ -161,9 +161,13 @@ class QuickParser {
                 }
             }
         }
+        double value = 0.0;
+        if (ShortDecimal(start, at, value)) {
+            out = static_cast<Json::number_float_t>(value);
+            return true;
+        }
         // Out of range either way goes to the full parser, which decides what that means. Both ways
         // of reading round correctly, so they give the full parser's (strtod's) value.
-        double value = 0.0;
 #if defined(__cpp_lib_to_chars)
         const auto [stop, error] = std::from_chars(start, at, value);
         if (error != std::errc() || stop != at || !std::isfinite(value)) return false;
@@ -180,6 +184,47 @@ class QuickParser {
         if (errno != 0 || stop != digits + length || !std::isfinite(value)) return false;
 #endif
         out = static_cast<Json::number_float_t>(value);
+        return true;
+    }
+
+    // A decimal of at most 2^53 in its digits and a power of ten within 10^±22 (all of content's
+    // numbers): both are exact doubles, so one multiplication or division rounds the value exactly as
+    // strtod would, at a fraction of its cost. `start..stop` is a valid JSON number.
+    static bool ShortDecimal(const char* start, const char* stop, double& value) {
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        constexpr uint64_t kExact = uint64_t{1} << 53;
+        const char* c = start;
+        const bool negative = *c == '-';
+        if (negative) ++c;
+        uint64_t digits = 0;
+        int scale = 0;  // the power of ten the digits are multiplied by
+        bool point = false;
+        for (; c != stop && *c != 'e' && *c != 'E'; ++c) {
+            if (*c == '.') {
+                point = true;
+                continue;
+            }
+            if (digits > (kExact - 9) / 10) return false;
+            digits = digits * 10 + static_cast<uint64_t>(*c - '0');
+            if (point) --scale;
+        }
+        if (c != stop) {
+            ++c;
+            const bool down = *c == '-';
+            if (*c == '-' || *c == '+') ++c;
+            int exponent = 0;
+            for (; c != stop; ++c) {
+                if (exponent > 1000) return false;
+                exponent = exponent * 10 + (*c - '0');
+            }
+            scale += down ? -exponent : exponent;
+        }
+        if (scale < -22 || scale > 22) return false;
+        const double magnitude = static_cast<double>(digits);
+        value = scale >= 0 ? magnitude * kPowers[scale] : magnitude / kPowers[-scale];
+        if (negative) value = -value;
         return true;
     }
 

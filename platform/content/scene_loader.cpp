@@ -209,7 +209,7 @@ class Builder {
             throw ContentError(path, "", message);
         };
         std::string why;
-        const auto file = ContentRoot::Resolve(path, why);
+        const auto file = ResolvePrefab(path, why);
         if (!file) refuse("cannot use the prefab " + Quoted(path) + ": " + why);
         const std::string key = file->string();
         if (std::find(openKeys.begin(), openKeys.end(), key) != openKeys.end()) {
@@ -242,6 +242,14 @@ class Builder {
         openKeys.pop_back();
         openNames.pop_back();
         return index;
+    }
+
+    // Found once per load, however many instances name it.
+    std::optional<std::filesystem::path> ResolvePrefab(const std::string& path, std::string& why) {
+        if (auto found = resolved.find(path); found != resolved.end()) return found->second;
+        auto file = ContentRoot::Resolve(path, why);
+        if (file) resolved.emplace(path, *file);
+        return file;
     }
 
     // Read once per load, however many instances use it.
@@ -436,6 +444,7 @@ class Builder {
     std::vector<Entry> entries;                                    // every object made, in creation order
     std::vector<size_t> roots;                                     // the entries made without a parent
     std::map<std::string, std::shared_ptr<const Json>> documents;  // prefab files read, by resolved path
+    std::map<std::string, std::filesystem::path> resolved;         // prefab paths found, as authored
     std::vector<std::string> openKeys;   // prefab files being built, outermost first (resolved paths)
     std::vector<std::string> openNames;  // the same as authored, for messages
 };

@@ -60,6 +60,27 @@ TEST(ContentRootTest, PathsAreRelativeToTheRootAndStayInsideIt) {
     }
 }
 
+TEST(ContentRootTest, ARootThatMovesOrGoesBetweenLoadsIsFoundAgain) {
+    ContentFolder content;
+    const fs::path one = content.scratch().Write("one/a.json", "{}").parent_path();
+    const fs::path two = content.scratch().Write("two/b.json", "{}").parent_path();
+    const fs::path link = content.scratch().path() / "root";
+    fs::create_directory_symlink(one, link);
+    ContentRoot::Set(link);
+    std::string why;
+    ASSERT_EQ(ContentRoot::Resolve("a.json", why), fs::canonical(one / "a.json")) << why;
+
+    fs::remove(link);
+    fs::create_directory_symlink(two, link);
+    EXPECT_EQ(ContentRoot::Resolve("b.json", why), fs::canonical(two / "b.json")) << why;
+    EXPECT_FALSE(ContentRoot::Resolve("a.json", why));
+    EXPECT_THAT(why, HasSubstr("no such file in the content folder " + fs::canonical(two).string()));
+
+    fs::remove(link);
+    EXPECT_FALSE(ContentRoot::Resolve("b.json", why));
+    EXPECT_THAT(why, HasSubstr("the content folder " + link.string() + " cannot be opened"));
+}
+
 TEST(ContentRootTest, AMissingRootIsSaidSo) {
     ContentFolder content;
     ContentRoot::Set(content.root() / "nowhere");

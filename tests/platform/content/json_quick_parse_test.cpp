@@ -49,6 +49,9 @@ TEST(QuickParseJsonTest, ReadsWhatItTakesExactlyAsTheFullParser) {
         "123456789012345678901234567890",
         "0.1",
         "1.7976931348623157e308",
+        // Decimals read the short way and the long way alike (2^53 in the digits, 10^22 in the scale).
+        "[0.000, -0.0, -12.75, 0.1e1, 1.23456789e-20, 1e22, 1e23, 9007199254740991e-22, 9007199254740993e-5]",
+        "[123456789012345.6, 0.30000000000000004, 2.2250738585072014e-308, 1e-22, 4.9e-324, 7E+0, 1E-0]",
         R"(["", "plain", "q\"uote", "back\\slash", "sl\/ash", "\b\f\n\r\t", true, false, null])",
         R"({"k": 1, "other": 2, "k": [3]})",  // a repeated key: first place, last value
         " \t\r\n{ \"nested\" : { \"deeper\" : [ [ ], { } , [ { \"x\" : [ 1 , 2 ] } ] ] } } \n",
