@@ -1,7 +1,9 @@
 #include "fuzz/content_fuzz.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +45,8 @@ constexpr int kFrames = 6;
     std::abort();
 }
 
-// The scratch content folder: a copy of the built-in content, removed when the process exits.
+// The scratch content folder: a copy of the built-in and the test content, removed when the
+// process exits.
 class Sandbox {
   public:
     Sandbox() {
@@ -52,7 +55,8 @@ class Sandbox {
         const fs::path parent = fs::is_directory("/dev/shm", shm) && ::access("/dev/shm", W_OK) == 0
                                     ? fs::path("/dev/shm")
                                     : fs::temp_directory_path();
-        std::string name = (parent / "sudsy-fuzz-XXXXXX").string();
+        RemoveLeftBehind(parent);
+        std::string name = (parent / ("sudsy-fuzz-" + std::to_string(::getpid()) + "-XXXXXX")).string();
         if (::mkdtemp(name.data()) == nullptr) Finding("cannot make a scratch folder");
         folder = name;
         std::error_code error;
@@ -71,6 +75,21 @@ class Sandbox {
     fs::path input() const { return folder / kInputName; }
 
   private:
+    // A finding ends the process without its destructors: the folders of runs whose process is
+    // gone are removed by the next one.
+    static void RemoveLeftBehind(const fs::path& parent) {
+        std::error_code error;
+        for (fs::directory_iterator it(parent, error), end; !error && it != end; it.increment(error)) {
+            const std::string name = it->path().filename().string();
+            long pid = 0;
+            if (std::sscanf(name.c_str(), "sudsy-fuzz-%ld-", &pid) != 1 || pid <= 0) continue;
+            if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+                std::error_code ignored;
+                fs::remove_all(it->path(), ignored);
+            }
+        }
+    }
+
     fs::path folder;
 };
 
