@@ -6,7 +6,9 @@
 // mouse buttons come in through emscripten's html5 callbacks (TouchInput), the trace of game
 // events goes to the console as JSON lines (one per console.log), settings live in the
 // browser's local storage, haptic pulses go to the vibration API where there is one, and sound
-// goes to OpenAL (Web Audio), which the browser holds until the first touch lifts.
+// goes to OpenAL (Web Audio), which the browser holds until the first touch lifts. When the
+// page's config names a collector, the game's two reports go there in batches (BeaconBatch).
+// A hidden page, or one held sideways, pauses a run (GamePause).
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -21,6 +24,8 @@
 #include "app/run_recorder.h"
 #include "app/session.h"
 #include "app/web/touch_input.h"
+#include "platform/analytics/analytics.h"
+#include "platform/analytics/beacon_batch.h"
 #include "platform/audio/audio_device.h"
 #include "platform/base/log.h"
 #include "platform/camera/screen.h"
@@ -105,6 +110,38 @@ EM_JS(void, CanvasInsets, (double* out), {
     for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = Math.max(0, inset[i] || 0);
 });
 
+// The collector the page's config names for the game's reports, or null for none (then nothing
+// is ever sent). Only an http or https address is taken.
+EM_JS(char*, AnalyticsEndpoint, (), {
+    try {
+        var config = document.getElementById('sudsy-config');
+        var named = config ? JSON.parse(config.textContent).analyticsEndpoint : '';
+        if (!named) return 0;
+        var address = new URL(named, location.href);
+        if (address.protocol !== 'https:' && address.protocol !== 'http:') {
+            console.warn('analytics: the endpoint must be an http or https address; nothing is sent');
+            return 0;
+        }
+        var size = lengthBytesUTF8(address.href) + 1;
+        var copy = _malloc(size);
+        stringToUTF8(address.href, copy, size);
+        return copy;
+    } catch (e) {
+        console.warn('analytics: the page config cannot be read (' + e + '); nothing is sent');
+        return 0;
+    }
+});
+
+// Hands a batch of reports to the browser, which sends it even as the page closes. Offline the
+// batch is dropped: it is never kept for later.
+EM_JS(void, SendBeacon, (const char* endpoint, const char* batch), {
+    if (navigator.onLine === false || !navigator.sendBeacon) return;
+    try {
+        navigator.sendBeacon(UTF8ToString(endpoint), UTF8ToString(batch));
+    } catch (e) {
+    }
+});
+
 EM_JS(void, UnlockAudio, (), {
     if (Module.unlockAudio) Module.unlockAudio();
 });
@@ -134,6 +171,8 @@ struct WebGame {
     TouchInput touch;
     glm::ivec2 buffer{0, 0};
     double lastFrame = -1.0;
+    std::string analyticsEndpoint;  // empty: the reports go nowhere
+    engine::BeaconBatch reports;
     bool hidden = false;    // the page is not on screen
     bool sideways = false;  // the page asks the player to turn the phone upright
     bool levelLoaded = false;
@@ -170,6 +209,14 @@ void Present() {
     game->frame.target().BlitToScreen(0, 0, game->buffer.x, game->buffer.y);
 }
 
+// Sends the reports that are due (all of them when the page is going away).
+void SendReports(bool all) {
+    if (game->analyticsEndpoint.empty()) return;
+    const double now = all ? std::numeric_limits<double>::infinity() : emscripten_get_now() / 1000.0;
+    const std::string batch = game->reports.TakeDue(now);
+    if (!batch.empty()) SendBeacon(game->analyticsEndpoint.c_str(), batch.c_str());
+}
+
 void Frame() {
     const double now = emscripten_get_now() / 1000.0;
     const double delta = game->lastFrame < 0 ? 1.0 / 60.0 : now - game->lastFrame;
@@ -178,6 +225,7 @@ void Frame() {
     game->session.Step(static_cast<float>(std::clamp(delta, 0.0, kLongestFrameSeconds)));
     Present();
     std::fflush(stdout);
+    SendReports(false);
     // Ready once a level has been stepped and drawn: a touch now starts the run.
     if (game->levelLoaded && !game->ready) {
         game->ready = true;
@@ -260,6 +308,7 @@ void RegisterInput() {
         nullptr, EM_FALSE, [](int, const EmscriptenVisibilityChangeEvent* event, void*) -> EM_BOOL {
             game->hidden = event->hidden;
             game->session.SetAway(game->hidden || game->sideways);
+            if (game->hidden) SendReports(true);  // the page may not come back
             return EM_FALSE;
         });
     game->touch.SetSink({[](glm::vec2 screen) { game->session.PointerMove(screen); },
@@ -306,6 +355,14 @@ int main() {
     if (!game->session.Prepare(PlayOptions{}, engine::AudioBackend::OpenAL))
         return Fail("the game's content cannot be read");
     game->recorder.emplace(stdout, GameProbes());
+    // A publisher's collector gets the game-started and game-finished reports, when one is named.
+    if (char* endpoint = AnalyticsEndpoint()) {
+        game->analyticsEndpoint = endpoint;
+        std::free(endpoint);
+        engine::Analytics::AddListener([](const engine::AnalyticsReport& report) {
+            game->reports.Add(report, emscripten_get_now() / 1000.0);
+        });
+    }
     engine::SceneManager::AddSceneLoadedListener([](const engine::Scene& scene) {
         if (scene.buildIndex >= 1) game->levelLoaded = true;
     });

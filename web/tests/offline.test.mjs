@@ -4,11 +4,10 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { dirname, extname, join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { GamePage, launch, withGame } from './page.mjs';
+import { GamePage, launch, serve, withGame } from './page.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = join(here, '..', '..', 'build-web', 'site');
@@ -41,25 +40,6 @@ async function until(page, test, timeout = 60000) {
     if (Date.now() > end) throw new Error('timed out waiting for the new build');
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
-}
-
-// A folder served on 127.0.0.1 as the site is, so a test can put a new build in its place.
-function serve(folder) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-    '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.data': 'application/octet-stream' };
-  const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/$/, '/index.html');
-    try {
-      const body = readFileSync(join(folder, path));
-      response.writeHead(200, { 'content-type': types[extname(path)] ?? 'application/octet-stream',
-        'cache-control': 'no-cache' });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () =>
-    resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() })));
 }
 
 describe('offline', () => {

@@ -4,9 +4,10 @@
 // Touches go through the DevTools protocol, so a finger can stay down for as long as a test
 // holds it; the page sees real touch events, never mouse ones.
 import { chromium } from 'playwright-core';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { inflateSync } from 'node:zlib';
-import { dirname, join } from 'node:path';
+import { dirname, extname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 export const url = process.env.SUDSY_WEB_URL ?? 'http://127.0.0.1:8080/';
@@ -103,6 +104,30 @@ export function shareOf({ width, height, data }, [left, top, right, bottom], tes
   return hits / total;
 }
 
+/** Serves `folder` on 127.0.0.1 as the site is served, each file's text passed through
+ *  `rewrite(path, text)` when given (a publisher's own page): resolves to { url, close }. */
+export function serve(folder, rewrite) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.data': 'application/octet-stream' };
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/$/, '/index.html');
+    try {
+      let body = readFileSync(join(folder, path));
+      if (rewrite && extname(path) === '.html') body = rewrite(path, body.toString('utf8'));
+      response.writeHead(200, { 'content-type': types[extname(path)] ?? 'application/octet-stream',
+        'cache-control': 'no-cache' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () =>
+    resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() })));
+}
+
+/** The built site (build-web/site). */
+export const siteDir = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'build-web', 'site');
+
 /** Opens the game (as GamePage.open), runs `body` with it and closes it, also when `body` fails,
  *  so a failed test leaves no page running to slow the next. */
 export async function withGame(browser, options, body) {
@@ -115,12 +140,13 @@ export async function withGame(browser, options, body) {
 }
 
 export class GamePage {
-  static async open(browser, { context: options = {}, initScript } = {}) {
+  /** `at` is the page's address (the served site unless given). */
+  static async open(browser, { context: options = {}, initScript, at = url } = {}) {
     const context = await browser.newContext({ ...phone, ...options });
     if (initScript) await context.addInitScript(initScript);
     const page = await context.newPage();
     const game = new GamePage(context, page, await context.newCDPSession(page));
-    await game.load(() => page.goto(url));
+    await game.load(() => page.goto(at));
     return game;
   }
 
