@@ -14,6 +14,7 @@
 #include "platform/content/scene_loader.h"
 #include "platform/content/scene_manager.h"
 #include "platform/host/headless_host.h"
+#include "platform/scene/world.h"
 #include "platform/time/frame_count.h"
 
 namespace {
@@ -32,7 +33,11 @@ bool LoadSceneFileAsLevel(const std::string& path, RunRecorder& recorder) {
         return false;
     }
     if (!engine::LoadSceneDocument(document, path).ok()) return false;  // the loader logged why
-    recorder.OnSceneLoaded(1, path);
+    // The file stands in for level 1, so a retry or a next level without a loader reloads it.
+    engine::SceneManager::ReplaceScene(1, path);
+    const engine::Scene scene = engine::SceneManager::GetSceneByBuildIndex(1);
+    engine::World::Current().SetActiveScene(scene.buildIndex, scene.name);
+    recorder.OnSceneLoaded(scene.buildIndex, scene.name);
     return true;
 }
 

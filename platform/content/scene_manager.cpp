@@ -27,6 +27,8 @@ struct State {
     std::optional<std::vector<std::string>> buildList;
     std::vector<Listener> listeners;
     int nextHandle = 1;
+    // A file on disk played in place of one build-list scene (ReplaceScene).
+    std::optional<Scene> replacement;
 };
 
 State& Manager() {
@@ -92,8 +94,10 @@ bool Request(const Scene& scene) {
         return false;
     }
     std::shared_ptr<const Json> document;
+    const std::optional<Scene>& replacement = Manager().replacement;
+    const bool onDisk = replacement && replacement->buildIndex == scene.buildIndex;
     try {
-        document = ReadContentJsonShared(scene.path);
+        document = onDisk ? ReadJsonFileShared(scene.path, scene.path) : ReadContentJsonShared(scene.path);
     } catch (const ContentError& e) {
         LogError(std::string(e.what()) + "; the current scene stays");
         return false;
@@ -120,6 +124,8 @@ Scene SceneManager::activeScene() {
 }
 
 Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
+    const std::optional<Scene>& replacement = Manager().replacement;
+    if (replacement && replacement->buildIndex == buildIndex) return *replacement;
     const auto& list = BuildList();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) return {};
     const std::string& path = list[static_cast<size_t>(buildIndex)];
@@ -164,6 +170,10 @@ void SceneManager::SetBuildList(std::vector<std::string> scenePaths) {
     Manager().buildList = std::move(scenePaths);
 }
 
+void SceneManager::ReplaceScene(int buildIndex, std::string file) {
+    Manager().replacement = Scene{buildIndex, SceneName(file), std::move(file)};
+}
+
 int SceneManager::AddSceneLoadedListener(std::function<void(const Scene&)> listener) {
     State& state = Manager();
     state.listeners.push_back({state.nextHandle, std::move(listener)});
@@ -178,6 +188,7 @@ void SceneManager::Reset() {
     State& state = Manager();
     state.buildList.reset();
     state.listeners.clear();
+    state.replacement.reset();
 }
 
 }  // namespace engine

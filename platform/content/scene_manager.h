@@ -50,6 +50,10 @@ class SceneManager {
     static bool ReadBuildList(std::string_view path = "build.json");
     /// Sets the build list directly (tools and tests); paths relative to the content root.
     static void SetBuildList(std::vector<std::string> scenePaths);
+    /// Plays `file`, a scene file anywhere on disk, as the scene at `buildIndex` until Reset, so
+    /// that a retry or the next level reloads it (the headless player's --scene). Prefabs and
+    /// other files it names still come from the content folder.
+    static void ReplaceScene(int buildIndex, std::string file);
 
     /// Runs `listener` after each scene LoadScene asked for has been built; returns a handle
     /// for RemoveSceneLoadedListener.

@@ -62,6 +62,12 @@ class World {
     int activeSceneIndex() const { return sceneIndex; }
     /// Name of the loaded scene; empty until a scene has been loaded.
     const std::string& activeSceneName() const { return sceneName; }
+    /// Names the scene a tool built at once, without a load request (the headless player's
+    /// --scene), so that reloading the active scene finds it.
+    void SetActiveScene(int buildIndex, std::string name) {
+        sceneIndex = buildIndex;
+        sceneName = std::move(name);
+    }
 
     /// Runs after FixedUpdate in every physics step with the fixed step in seconds. The physics
     /// layer simulates there and then calls SendTriggerEnter for each contact that began.
