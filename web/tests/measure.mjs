@@ -6,16 +6,20 @@
 // Time to interactive is the page's own clock (performance.now(), from navigation) when the
 // game reports itself ready, over several cold loads in fresh browser contexts; the median and
 // the slowest are printed. Then the frame time while a finger cuts: the spacing of the page's
-// animation frames (the game steps and draws once in each), median and 90th percentile; headless
+// animation frames (the game steps and draws once in each), median and 90th percentile, on a
+// 390 x 844 phone; headless
 // chromium draws WebGL 2 on the CPU (SwiftShader), so this says little about a phone's figure.
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
-import { GamePage, launch, phone } from './page.mjs';
+import { GamePage, launch } from './page.mjs';
 
 const site = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'build-web', 'site');
-const files = ['index.html', 'sudsy.js', 'sudsy.wasm', 'sudsy.data'];
+const files = ['index.html', 'sudsy.js', 'sudsy.wasm', 'sudsy.data', 'sw.js'];
+// The frame time is taken on a common phone's screen: 390 x 844 CSS pixels at three device pixels
+// each (the game draws at most two per CSS pixel, so 780 x 1688).
+const framePhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const loads = Number(process.env.SUDSY_MEASURE_LOADS ?? 5);
 
 const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
@@ -44,8 +48,8 @@ times.sort((a, b) => a - b);
 console.log(`time to interactive over ${loads} cold loads: median ${times[Math.floor(loads / 2)].toFixed(0)} ms, ` +
   `slowest ${times.at(-1).toFixed(0)} ms`);
 
-const game = await GamePage.open(browser);
-await game.touchStart(270, 480);
+const game = await GamePage.open(browser, { context: framePhone });
+await game.touchStart(195, 560);
 await game.page.waitForTimeout(1000);
 const frames = await game.page.evaluate((count) => new Promise((resolve) => {
   const spacing = [];
@@ -59,9 +63,10 @@ const frames = await game.page.evaluate((count) => new Promise((resolve) => {
   requestAnimationFrame(tick);
 }), 60);
 await game.touchEnd();
+const buffer = await game.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
 await game.close();
 await browser.close();
 frames.sort((a, b) => a - b);
-console.log(`frame time while cutting (${frames.length} frames, ${phone.viewport.width * phone.deviceScaleFactor} x ` +
-  `${phone.viewport.height * phone.deviceScaleFactor} pixels): median ${frames[frames.length >> 1].toFixed(1)} ms, ` +
-  `90th percentile ${frames[Math.floor(frames.length * 0.9)].toFixed(1)} ms`);
+console.log(`frame time while cutting (${frames.length} frames, ${framePhone.viewport.width} x ` +
+  `${framePhone.viewport.height} CSS pixels, a ${buffer.join(' x ')} picture): median ` +
+  `${frames[frames.length >> 1].toFixed(1)} ms, 90th percentile ${frames[Math.floor(frames.length * 0.9)].toFixed(1)} ms`);
