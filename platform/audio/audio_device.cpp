@@ -247,7 +247,10 @@ int VoicesPlayingOf(const void* owner) {
 }  // namespace engine
 
 namespace {
-// Silent, nothing sounding, an empty play record; a host opens its own output after the reset.
-[[maybe_unused]] const bool kResetsSound =
-    engine::AddProcessReset("sound", [] { engine::OpenAudio(engine::AudioBackend::Silent); });
+// Silent, nothing sounding, an empty play record, not muted; a host opens its own output after the
+// reset, and applies the player's sound setting.
+[[maybe_unused]] const bool kResetsSound = engine::AddProcessReset("sound", [] {
+    engine::OpenAudio(engine::AudioBackend::Silent);
+    engine::SetAudioMuted(false);
+});
 }  // namespace

@@ -96,7 +96,10 @@ int Haptics::VibrationMilliseconds(HapticStrength strength) {
 }  // namespace engine
 
 namespace {
-// Pulses are counted from zero; the host hook stays.
-[[maybe_unused]] const bool kResetsHaptics =
-    engine::AddProcessReset("haptics", [] { engine::Haptics::ResetCount(); });
+// Pulses are counted from zero and felt again (until the player's setting says otherwise); the
+// host hook stays.
+[[maybe_unused]] const bool kResetsHaptics = engine::AddProcessReset("haptics", [] {
+    engine::Haptics::ResetCount();
+    engine::Haptics::SetEnabled(true);
+});
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_device.h"
+#include "platform/base/process_reset.h"
 #include "platform/haptics/haptics.h"
 #include "platform/prefs/prefs.h"
 #include "tests/support/scratch_dir.h"
@@ -60,6 +61,18 @@ TEST_F(PlayerSettingsTest, StoredNumbersReadAsOnUnlessZero) {
         EXPECT_EQ(PlayerSettings::IsOn(PlayerSetting::Sound), c.on);
         EXPECT_EQ(AudioMuted(), !c.on);
     }
+}
+
+TEST_F(PlayerSettingsTest, AProcessResetLeavesNoRunMutedUntilTheStoredChoiceIsApplied) {
+    PlayerSettings::Set(PlayerSetting::Sound, false);
+    PlayerSettings::Set(PlayerSetting::Vibration, false);
+    ResetProcess();  // what every host and fixture does before a run
+    EXPECT_FALSE(AudioMuted());
+    EXPECT_TRUE(Haptics::enabled());
+    Prefs::SetFile(file);
+    PlayerSettings::Apply();
+    EXPECT_TRUE(AudioMuted());
+    EXPECT_FALSE(Haptics::enabled());
 }
 
 TEST_F(PlayerSettingsTest, KeysNameTheSettings) {
