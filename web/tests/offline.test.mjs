@@ -48,6 +48,10 @@ describe('offline', () => {
       const files = Object.values(await cached(game.page))[0];
       for (const file of ['index.html', 'sudsy.js', 'sudsy.wasm', 'sudsy.data', 'manifest.webmanifest'])
         assert.ok(files.includes(file), `${file} is cached`);
+      // Installable: the browser finds nothing missing (a test's window is private, which alone
+      // keeps it from offering the install).
+      const { installabilityErrors } = await game.cdp.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'), []);
 
       await game.context.setOffline(true);
       assert.equal(await game.page.evaluate(() => fetch('sudsy.wasm?nocache=1').then(() => 'online', () => 'offline')),
