@@ -47,8 +47,8 @@ ZSpan SpanOf(const engine::Transform& t, glm::vec3 size) {
 
 AutoplaySkill AutoplaySkill::Named(const std::string& name) {
     // Seconds: reaction, lead before a wall, press after it, release for fever (mean, spread).
-    if (name == "good") return {"good", 0.22, 0.04, 0.20, 0.045, 0.10, 0.035, 0.35, 0.15, false};
-    if (name == "casual") return {"casual", 0.30, 0.07, 0.22, 0.075, 0.14, 0.06, 0.8, 0.4, false};
+    if (name == "good") return {"good", 0.22, 0.04, 0.20, 0.045, 0.10, 0.035, 0.35, 0.15, false, 0.5};
+    if (name == "casual") return {"casual", 0.30, 0.07, 0.22, 0.075, 0.14, 0.06, 0.8, 0.4, false, 2.5};
     return {"perfect"};
 }
 
@@ -124,6 +124,8 @@ bool Autoplay::HumanWantsUp(const PlayerController& pc, double now) {
         if (!wall.transform || !wall.transform->gameObject()->activeInHierarchy()) continue;
         const engine::Transform& t = *wall.transform;
         const ZSpan w = SpanOf(t, glm::vec3(1.0f));
+        if (wall.seenAt >= 0.0 && glm::distance(t.position(), wall.lastPosition) > 1e-4f) wall.moving = true;
+        wall.lastPosition = t.position();
         if (w.max < back - 0.1f) {
             // Past it: the press comes this wall's delay after the knife is clear.
             if (wall.seenAt < 0.0) continue;
@@ -139,10 +141,18 @@ bool Autoplay::HumanWantsUp(const PlayerController& pc, double now) {
             const bool across = std::abs(at.x - x) < 0.5f * scale.x + kKnifeHalfWidth;
             if (!raised || !across || w.min - front > kViewDistance) continue;
             wall.seenAt = now + std::max(0.0, Draw(profile.reaction, profile.reactionSpread));
-            wall.lead = Draw(profile.lead, profile.leadSpread);
-            wall.regrip = Draw(profile.regrip, profile.regripSpread);
         }
         if (now < wall.seenAt) continue;
+        if (!wall.aimed) {
+            // Aimed once the wall is seen, under the pressure of that moment.
+            wall.aimed = true;
+            // The level's pace presses, not the fever's rush (in fever the walls do not count).
+            const double pace = pc.movement ? pc.movement->normalSpeed : 7.0;
+            const double strain =
+                1.0 + profile.pressure * std::max(0.0, pace / 7.0 - 1.0 + (wall.moving ? 0.4 : 0.0));
+            wall.lead = Draw(profile.lead, profile.leadSpread * strain);
+            wall.regrip = Draw(profile.regrip, profile.regripSpread * strain);
+        }
         // Lifted from this wall's lead before the knife meets it until the knife is past it.
         if ((w.min - front) / speed <= wall.lead) up = true;
     }
@@ -198,7 +208,11 @@ void Autoplay::Step(double hostTime) {
         return;
     }
     if (controller->inFever()) {
-        Press(true);  // held through the fever, so the knife stays down when it ends
+        // Held through the fever, so the knife stays down when it ends; but let go before a wall
+        // even now. While the fever lasts that changes nothing (the bar is still full, so a release
+        // only asks for the fever already running), and should the fever end just there the knife
+        // rises instead of meeting the wall in the frame before the next fever could start.
+        Press(profile.exact ? !WallAhead(*controller, frameSeconds) : !HumanWantsUp(*controller, hostTime));
         return;
     }
     if (FeverBar::hasFever && fingerDown) {

@@ -1,9 +1,9 @@
 // Autoplay: a bot that plays through the same finger a player has.
 //
-// It holds to cut, lifts before a wall outside fever and presses again once past it, releases to
-// start fever once the bar is full (and holds again so the knife stays down), and on the win or
-// fail panel taps the real next-level or retry button after a short look. It only feeds pointer
-// events; the game cannot tell it from a finger.
+// It holds to cut, lifts before a wall and presses again once past it (in fever too, where a lift
+// changes nothing until the fever ends), releases to start fever once the bar is full (and holds
+// again so the knife stays down), and on the win or fail panel taps the real next-level or retry
+// button after a short look. It only feeds pointer events; the game cannot tell it from a finger.
 //
 // How well it plays is its skill. `perfect` is frame-exact: it lifts at the last safe frame for
 // every wall in the track's way, whatever the wall does, and presses again the frame the knife
@@ -11,8 +11,10 @@
 // (a wall rising from the track or sliding in is seen late) and reacted to after a reaction
 // delay; the lift before each wall aims at a lead time drawn for that wall, the press after it
 // at a delay drawn likewise, so some lifts come too late and some presses too soon; and the
-// release for fever comes a while after the bar is full. The draws come from the seed, so a run
-// repeats exactly.
+// release for fever comes a while after the bar is full. Pressure spreads the aim wider: a knife
+// faster than the first levels' 7 units per second, and a wall seen moving (bobbing, sliding,
+// shaking, closing in); how much a player feels it is the skill's `pressure`. The draws come
+// from the seed, so a run repeats exactly.
 #pragma once
 
 #include <random>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/scene/object.h"
 
@@ -42,6 +45,9 @@ struct AutoplaySkill {
     double feverDelay = 0.0, feverDelaySpread = 0.0;
     /// Frame-exact, noise-free play.
     bool exact = true;
+    /// How much pressure widens the spread of the lift and the press: the spreads are multiplied
+    /// by 1 + pressure x (speed / 7 - 1, plus 0.4 for a wall seen moving).
+    double pressure = 0.0;
 
     /// "perfect", "good" or "casual"; perfect for any other name.
     static AutoplaySkill Named(const std::string& name);
@@ -69,6 +75,9 @@ class Autoplay {
         double lead = 0.0;        // this wall's lift lead
         double regrip = 0.0;      // this wall's press delay
         double clearedAt = -1.0;  // host time the knife was clear of it
+        glm::vec3 lastPosition{0.0f};
+        bool moving = false;  // seen to move while it was watched
+        bool aimed = false;   // lead and regrip drawn
     };
 
     void Press(bool down);

@@ -110,18 +110,20 @@ void RunRecorder::OnEvent(int id) {
     switch (id) {
         case LevelStart:
             level->started = true;
+            level->startedAt = engine::Time::time();
             break;
         case Sliced:
             ++level->piecesCut;
             break;
         case EnterFever:
-            ++level->fevers;
+            if (level->fevers++ == 0 && probes.progress) level->firstFeverProgress = probes.progress();
             break;
         case LevelComplete:
         case LevelFail:
             if (level->result != "unfinished") break;
             Refresh();  // the figures it ends with
             level->result = id == LevelComplete ? "complete" : "fail";
+            if (level->started) level->seconds = engine::Time::time() - level->startedAt;
             break;
         default:
             break;
@@ -162,7 +164,9 @@ Json RunRecorder::Summary(int frames, double gameSeconds) {
                           {"hapticPulses", r.hapticPulses},
                           {"panel", r.panel},
                           {"scoreText", r.scoreText},
-                          {"progress", Rounded(r.progress)}});
+                          {"progress", Rounded(r.progress)},
+                          {"seconds", Rounded(r.seconds)},
+                          {"firstFeverProgress", Rounded(r.firstFeverProgress)}});
     }
     return {
         {"levels", levels},

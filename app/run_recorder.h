@@ -34,6 +34,11 @@ struct LevelRecord {
     float progress = 0.0f;
     /// The first touch has started the run (its score manager is this level's).
     bool started = false;
+    /// Game seconds from the first touch to the level's end (0 for a level that did not end).
+    double seconds = 0.0;
+    /// What the distance display showed when the first fever began; -1 without a fever.
+    float firstFeverProgress = -1.0f;
+    double startedAt = 0.0;
 };
 
 class RunRecorder {

@@ -63,7 +63,8 @@ const std::vector<Shape>& Table() {
         {"Log",
          [] { return soap_shapes::Log(0.75f, 1.95f); },
          {{kLayers, {0.8f, 0.8f}, {1, 1}}, {{}, {0.8f, 0.15f}, {1, 12}}}},
-        {"Oval", [] { return soap_shapes::Oval(1.3f, 1.0f, 1.0f, 0.3f); }, {{{}, {0.62f, 0.17f}, {3, 11}}}},
+        // Halves only: no two slices of an oval are alike, so each is a mesh (and a draw) of its own.
+        {"Oval", [] { return soap_shapes::Oval(1.3f, 1.0f, 1.0f, 0.3f); }, {{{}, {0.62f, 0.25f}, {1, 7}}}},
         // Few, fat pieces: the jelly block squashes as a whole when it is first cut.
         {"Jelly",
          [] { return soap_shapes::RoundedBar(2.2f, 1.1f, 1.5f, 0.4f); },

@@ -108,7 +108,9 @@ std::shared_ptr<engine::Mesh> Log(float radius, float length) {
 
 std::shared_ptr<engine::Mesh> Oval(float halfX, float halfZ, float height, float edgeRadius) {
     const float r = std::min(edgeRadius, 0.5f * height);
-    const int around = 24;
+    // Coarser than the bars: an oval is cut into many unlike pieces, each carrying its share.
+    const int around = 16;
+    const int rimSteps = 2;
     // Rings from the bottom face's rim up the rounded edge to the top face's rim. Each ring is the
     // outline scaled about the axis, so the faces between two rings are flat (the slices cut from
     // it then keep few faces).
@@ -117,12 +119,12 @@ std::shared_ptr<engine::Mesh> Oval(float halfX, float halfZ, float height, float
     };
     std::vector<Ring> rings;
     const float reach = 0.5f * (halfX + halfZ);
-    for (int s = 0; s <= kQuarter; ++s) {
-        const float a = -0.5f * kPi + 0.5f * kPi * static_cast<float>(s) / kQuarter;
+    for (int s = 0; s <= rimSteps; ++s) {
+        const float a = -0.5f * kPi + 0.5f * kPi * static_cast<float>(s) / rimSteps;
         rings.push_back({r + r * std::sin(a), 1.0f - (r - r * std::cos(a)) / reach});
     }
-    for (int s = 0; s <= kQuarter; ++s) {
-        const float a = 0.5f * kPi * static_cast<float>(s) / kQuarter;
+    for (int s = 0; s <= rimSteps; ++s) {
+        const float a = 0.5f * kPi * static_cast<float>(s) / rimSteps;
         rings.push_back({height - r + r * std::sin(a), 1.0f - (r - r * std::cos(a)) / reach});
     }
     Builder b;
@@ -135,9 +137,9 @@ std::shared_ptr<engine::Mesh> Oval(float halfX, float halfZ, float height, float
         for (int k = 0; k < around; ++k) {
             const float t = 2.0f * kPi * static_cast<float>(k) / around;
             const glm::vec2 flat = glm::normalize(glm::vec2(std::cos(t) / halfX, std::sin(t) / halfZ));
-            const float a = i <= static_cast<size_t>(kQuarter)
-                                ? -0.5f * kPi + 0.5f * kPi * static_cast<float>(i) / kQuarter
-                                : 0.5f * kPi * static_cast<float>(i - kQuarter - 1) / kQuarter;
+            const float a = i <= static_cast<size_t>(rimSteps)
+                                ? -0.5f * kPi + 0.5f * kPi * static_cast<float>(i) / rimSteps
+                                : 0.5f * kPi * static_cast<float>(i - rimSteps - 1) / rimSteps;
             const glm::vec2 p = rim(rings[i].scale, k);
             b.Add({p.x, rings[i].y, p.y},
                   glm::normalize(glm::vec3(flat.x * std::cos(a), std::sin(a), flat.y * std::cos(a))));

@@ -52,7 +52,7 @@
 
 namespace {
 
-constexpr int kTemplateLevel = 7;  // the heaviest built-in level
+constexpr int kTemplateLevel = 7;  // a level of the campaign's middle (1,004 pieces, 3 walls)
 constexpr int kSizes[] = {1008, 4032, 8064};
 constexpr int kSettleFrames = 30;      // untimed after the load: every component's start, the bot's look
 constexpr int kMostFrames = 60 * 120;  // a stuck run ends here
@@ -236,7 +236,7 @@ void BM_HeaviestLevelWithTheBot(benchmark::State& state) {
     state.counters["realTimeFactor"] = gameSeconds / wallSeconds;
     state.counters["usPerFrame"] = wallSeconds * 1e6 / frames;
 }
-BENCHMARK(BM_HeaviestLevelWithTheBot)->Arg(7)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HeaviestLevelWithTheBot)->Arg(20)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GeneratedLevel(benchmark::State& state) {
     engine::SetLogEcho(false);

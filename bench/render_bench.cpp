@@ -111,7 +111,10 @@ void Measure(benchmark::State& state, Stage& stage) {
 }
 
 Stage& TheStage() {
-    static Stage stage;
+    // Never destroyed: the world it holds must not outlive the engine's object table, which goes
+    // first among the statics at exit (a level of more than a few hundred objects then tore freed
+    // memory).
+    static Stage& stage = *new Stage;
     return stage;
 }
 

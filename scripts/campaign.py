@@ -67,13 +67,13 @@ def shine_material(colour):
 
 # ---- The level table ----
 # Pieces per block of each shape, as `sudsy soap` cuts them (checked against the bake).
-PIECES = {"bar": 36, "slab": 56, "tower": 48, "log": 52, "oval": 48, "jelly": 10}
+PIECES = {"bar": 36, "slab": 56, "tower": 48, "log": 52, "oval": 16, "jelly": 10}
 
 
 def soap(z, shape, look="plain"):
-    """A soap block at z: a shape of the bake, plain, shiny (a shine sweeps it as the player
-    nears) or jelly (it squashes when first cut)."""
-    return {"kind": "soap", "z": z, "shape": shape, "look": look}
+    """A soap block at z: a shape of the bake, plain or shiny (a shine sweeps it as the player
+    nears); a jelly block always squashes when first cut."""
+    return {"kind": "soap", "z": z, "shape": shape, "look": "jelly" if shape == "jelly" else look}
 
 
 def wall(z, kind="plain", **params):
@@ -127,7 +127,8 @@ def kind(name, **params):
 
 LEVELS = [
     # 1-4, sunrise: a gentle start. No walls, then single walls, then the first fever.
-    level("FIRST CUTS", "sunrise", course(("soap", 10, ["bar"], 6)), news="HOLD TO CUT THE SOAP"),
+    # Light on purpose: the first level is also what the game loads first.
+    level("FIRST CUTS", "sunrise", course(("soap", 8, ["bar"], 6)), news="HOLD TO CUT THE SOAP"),
     level("MIND THE WALL", "sunrise",
           course(("soap", 6, ["bar"], 6), W, ("soap", 5, ["bar"], 6), W, ("soap", 3, ["bar"], 6)),
           news="LIFT BEFORE THE WALLS!"),
@@ -136,8 +137,8 @@ LEVELS = [
                  ("soap", 3, ["bar"])),
           news="FILL THE BAR, THEN LET GO!"),
     level("ROUND SOAP", "sunrise",
-          course(("soap", 13, ["oval"]), W, ("soap", 4, ["oval", "bar"]), W, ("soap", 3, ["oval"]), W,
-                 ("soap", 2, ["oval"])),
+          course(("soap", 14, ["log", "log", "oval"], 4.4), W, ("soap", 4, ["log", "oval"]), W, ("soap", 3, ["log"]),
+                 W, ("soap", 2, ["oval", "log"])),
           news="NEW: ROUND SOAP", erupt=True),
     # 5-8, lagoon: new things, one at a time.
     level("TALL STACKS", "lagoon",
@@ -149,8 +150,8 @@ LEVELS = [
                  ("soap", 4, ["bar"]), kind("shake"), ("soap", 3, ["bar", "log"])),
           news="NEW: WOBBLY WALLS"),
     level("POP-UP WALLS", "lagoon",
-          course(("soap", 7, ["slab"], 4.6), kind("bob", duration=0.9), ("soap", 6, ["slab", "oval"], 4.6),
-                 kind("bob", duration=0.8), ("soap", 4, ["oval"]), kind("bob", duration=0.7),
+          course(("soap", 7, ["slab"], 4.6), kind("bob", duration=0.9), ("soap", 6, ["slab", "log"], 4.6),
+                 kind("bob", duration=0.8), ("soap", 4, ["log"]), kind("bob", duration=0.7),
                  ("soap", 3, ["bar"])),
           news="NEW: WALLS THAT POP UP"),
     level("SLIDING WALLS", "lagoon",
@@ -158,6 +159,77 @@ LEVELS = [
                  kind("slide", duration=1.0), ("soap", 4, ["log"]), kind("slide", duration=0.9),
                  ("soap", 3, ["bar"])),
           news="NEW: SLIDING WALLS", erupt=True),
+    # 9-12, candy: a little faster; soap and walls with something to them.
+    level("SHINY SOAP", "candy",
+          course(("soap", 4, ["slab"], 4.6), ("soap", 3, ["bar"], 4.6, "shiny"), kind("bob", duration=0.8),
+                 ("soap", 5, ["slab", "log"], 4.6), W, ("soap", 3, ["bar"], 4.8, "shiny"), kind("bob", duration=0.7),
+                 ("soap", 3, ["slab"]), W, ("soap", 3, ["log"], 4.8, "shiny")),
+          news="SHINY SOAP GLEAMS AS YOU COME", speed=7.5),
+    level("JELLY SOAP", "candy",
+          course(("soap", 4, ["slab"], 4.6), ("soap", 1, ["jelly"]), ("soap", 4, ["slab"], 4.6), ("soap", 1, ["jelly"]),
+                 ("soap", 3, ["slab"], 4.6), kind("shake"), ("soap", 1, ["jelly"]), ("soap", 4, ["slab", "bar"]),
+                 kind("slide", duration=1.0), ("soap", 2, ["jelly"]), ("soap", 3, ["bar"]), W,
+                 ("soap", 2, ["jelly", "bar"])),
+          news="NEW: JELLY SOAP", speed=7.5),
+    level("COUNTDOWN", "candy",
+          course(("soap", 5, ["bar"]), kind("gate"), ("soap", 8, ["slab"], 4.6), W, ("soap", 4, ["log"]),
+                 kind("bob", duration=0.8), ("soap", 3, ["slab"]), W, ("soap", 3, ["bar"])),
+          news="WAIT FOR GO!", speed=7.5, countdown=True),
+    level("CLOSING WALLS", "candy",
+          course(("soap", 8, ["slab", "tower"], 4.6), kind("closing"), ("soap", 5, ["slab"], 4.6), kind("closing"),
+                 ("soap", 4, ["tower", "bar"]), W, ("soap", 3, ["slab"]), kind("closing"), ("soap", 3, ["bar"])),
+          news="NEW: WALLS CLOSE IN", speed=7.5, erupt=True),
+    # 13-16, dusk: faster still, and the walls come in twos.
+    level("DUCK PARADE", "dusk",
+          course(("soap", 9, ["oval", "slab", "slab"], 4.6), kind("bob", duration=0.8), ("soap", 5, ["slab"], 4.6), W,
+                 ("soap", 4, ["log", "log"]), kind("slide", duration=0.9), ("soap", 3, ["slab"]), W,
+                 ("soap", 3, ["bar"])),
+          news="QUACK!", speed=8.0, ducks=True, bubbles=True),
+    level("FAST LANE", "dusk",
+          course(("soap", 9, ["slab"], 4.8), W, ("soap", 3, ["bar", "slab"]), W, ("soap", 3, ["log"]),
+                 kind("shake"), ("soap", 2, ["slab"]), W, ("soap", 3, ["bar"]), kind("shake"), ("soap", 2, ["slab"]), W,
+                 ("soap", 2, ["bar"]), W, ("soap", 2, ["slab"])),
+          news="FASTER!", speed=9.0, fever_speed=13.5),
+    level("DOUBLE WALLS", "dusk",
+          course(("soap", 9, ["slab", "bar"], 4.8), W, W, ("soap", 4, ["slab"]), W, W, ("soap", 3, ["log", "bar"]),
+                 kind("shake"), kind("shake"), ("soap", 3, ["slab"]), kind("bob", duration=0.8), W,
+                 ("soap", 3, ["bar"]), W, W, ("soap", 2, ["slab"])),
+          news="NEW: WALLS IN PAIRS", speed=9.0, fever_speed=13.5),
+    level("WALL FLING", "dusk",
+          course(("soap", 10, ["slab"], 4.6), W, ("soap", 1, ["bar"]), W, ("soap", 1, ["bar"]), W,
+                 ("soap", 6, ["slab", "log"], 4.6), kind("shake"), ("soap", 3, ["bar", "slab"]),
+                 kind("slide", duration=0.75), ("soap", 3, ["slab"]), kind("bob", duration=0.7), ("soap", 3, ["bar"]), W,
+                 ("soap", 2, ["slab"]), kind("bob", duration=0.6), ("soap", 2, ["bar"])),
+          news="FEVER FLINGS WALLS AWAY", speed=9.0, fever_speed=13.5, erupt=True),
+    # 17-20, night: everything, together, fast.
+    level("POP-UP RUSH", "night",
+          course(("soap", 9, ["slab", "tower"], 4.8), kind("bob", duration=0.7), ("soap", 3, ["slab"]),
+                 kind("bob", duration=0.6), ("soap", 3, ["log", "slab"]), kind("bob", duration=0.65),
+                 kind("bob", duration=0.55), ("soap", 3, ["slab"]), kind("bob", duration=0.6), ("soap", 2, ["bar"]),
+                 W, ("soap", 2, ["slab"]), kind("bob", duration=0.5), ("soap", 2, ["bar"]),
+                 kind("bob", duration=0.55), ("soap", 2, ["slab"])),
+          news="POP-UPS, FAST", speed=9.0, fever_speed=13.5, ducks=True),
+    level("SLIDE AND SHAKE", "night",
+          course(("soap", 9, ["slab", "log"], 4.8), kind("slide", duration=0.8), ("soap", 3, ["slab"]),
+                 kind("shake"), kind("closing"), ("soap", 3, ["log", "slab"]), kind("slide", duration=0.7),
+                 ("soap", 3, ["slab"]), kind("closing"), kind("shake"), ("soap", 2, ["bar"]),
+                 kind("slide", duration=0.7), ("soap", 2, ["slab"]), kind("closing"), ("soap", 2, ["bar"]),
+                 kind("shake"), ("soap", 2, ["slab"])),
+          news="EVERYTHING MOVES", speed=9.5, fever_speed=14.0, bubbles=True),
+    level("THE GAUNTLET", "night",
+          course(("soap", 9, ["slab", "tower"], 4.8), W, W, ("soap", 3, ["slab"], 4.8, "shiny"),
+                 kind("bob", duration=0.6), ("soap", 3, ["jelly", "slab"]), kind("closing"), kind("slide", duration=0.7),
+                 ("soap", 3, ["slab"]), W, kind("bob", duration=0.55), ("soap", 2, ["bar"]), kind("shake"), W,
+                 ("soap", 2, ["slab"]), kind("slide", duration=0.6), ("soap", 2, ["bar"]), W, ("soap", 2, ["slab"])),
+          news="HOLD YOUR NERVE", speed=9.5, fever_speed=14.0),
+    level("GRAND FINALE", "night",
+          course(("soap", 5, ["bar"], 4.8, "shiny"), kind("gate"), ("soap", 8, ["slab", "log"], 4.8), W, W,
+                 ("soap", 3, ["slab", "jelly"]), kind("bob", duration=0.6), ("soap", 3, ["tower"]), kind("closing"),
+                 ("soap", 3, ["slab"]), kind("slide", duration=0.7), kind("shake"), ("soap", 3, ["log"], 4.8, "shiny"),
+                 W, kind("bob", duration=0.5), ("soap", 3, ["slab"]), W, W, ("soap", 2, ["bar"]),
+                 kind("closing"), ("soap", 2, ["slab"]), kind("slide", duration=0.6), ("soap", 2, ["bar"])),
+          news="THE LAST ONE!", speed=10.0, fever_speed=14.5, countdown=True, erupt=True, ducks=True,
+          bubbles=True),
 ]
 
 
@@ -229,7 +301,7 @@ def soap_prefab(baked, shape, colour, look):
                  scale=[size[0] + 0.1, 0.04, size[2] + 0.1])
     children = [bottom] + pieces
     parts = [component("Soap", bottom=f"{root}/Bottom", pieces=[f"{root}/{p['name']}" for p in data["pieces"]],
-                       materials=[soap_material(c) for c in SOAP_COLOURS], destroyDelay=2.0)]
+                       materials=[soap_material(c) for c in SOAP_COLOURS], destroyDelay=1.3)]
     if look == "jelly":
         half = size[1] / 2
         parts += [component("SquashAndStretchDeformer", curvature=0, top=half, bottom=-half),
@@ -285,6 +357,7 @@ def wall_prefabs():
                       actions=[call("Closing Wall/Wall", "Begin", component_type="ApproachStarter")]),
         ], [
             wall_body(position=[5.2, WALL_Y, 0], extra=[
+                component("Approacher"),
                 component("ApproachStarter", target="Closing Wall/Stop", smoothTime=0.22, stopThreshold=0.02)]),
             obj("Stop", position=[0, WALL_Y, 0]),
         ]),
@@ -294,6 +367,7 @@ def wall_prefabs():
                       actions=[call("Gate/Wall", "Begin", component_type="ApproachStarter")]),
         ], [
             wall_body(position=[0, WALL_Y, 0], extra=[
+                component("Approacher"),
                 component("ApproachStarter", target="Gate/Down", smoothTime=0.15, stopThreshold=0.02)]),
             obj("Down", position=[0, WALL_Y + SUNK, 0]),
         ]),
@@ -320,9 +394,9 @@ def ducks(length, at):
                       endOfPath="Loop", distanceTravelled=i * length / 3),
         ], [obj("Head", renderer("Sphere", "Duck"), position=[0, 0.55, 0.35], scale=[0.6, 0.6, 0.6]),
             obj("Beak", renderer("Cube", "Beak"), position=[0, 0.5, 0.72], scale=[0.25, 0.1, 0.3])],
-                   scale=[0.7, 0.5, 0.9])
+                   scale=[1.05, 0.75, 1.35])
     # Up one side of the track and back down the other, a little below its edge.
-    anchors = [[-3.6, -0.25, 4], [-3.6, -0.25, length - 4], [3.6, -0.25, length - 4], [3.6, -0.25, 4]]
+    anchors = [[-3.3, -0.1, 4], [-3.3, -0.1, length - 4], [3.3, -0.1, length - 4], [3.3, -0.1, 4]]
     return obj("Ducks", [], [
         obj("Pond", [component("PathCreator", anchors=anchors, autoControlLength=0.3)]),
         *[duck(i, i % 2) for i in range(6)],
@@ -433,6 +507,14 @@ def write_prefabs(baked, levels):
         write(f"prefabs/walls/{kind}.json", {"version": 1, "root": root})
 
 
-def soap_meshes(baked):
-    """The bake's meshes, for the asset library."""
-    return baked["meshes"]
+def soap_meshes(baked, levels):
+    """The bake's meshes the levels use, for the asset library: the pieces of every shape placed,
+    and the whole shape only where a shine glazes it."""
+    used = used_soaps(levels)
+    wanted = set()
+    for shape, _, look in used:
+        data = baked["shapes"][shape.title()]
+        wanted.update(piece["mesh"] for piece in data["pieces"])
+        if look == "shiny":
+            wanted.add(data["whole"])
+    return {name: mesh for name, mesh in baked["meshes"].items() if name in wanted}

@@ -41,7 +41,7 @@ TEST_F(SoapBakeTest, EachShapeIsCutIntoTheGridsCellsAndItsPiecesHoldAllOfItsSoap
         size_t pieces;  // the grid's cells the shape fills
         int maxMeshes;  // pieces alike share a mesh
     } rows[] = {{"Bar", 36, 3}, {"Slab", 56, 4},  {"Tower", 48, 16},
-                {"Log", 52, 4}, {"Oval", 48, 48}, {"Jelly", 10, 2}};
+                {"Log", 52, 4}, {"Oval", 16, 16}, {"Jelly", 10, 2}};
     const Json& meshes = (*baked)["meshes"];
     for (const auto& row : rows) {
         SCOPED_TRACE(row.shape);

@@ -12,17 +12,18 @@
 #include "core/event_bus.h"
 #include "game/knife/player_controller.h"
 #include "game/knife/player_movement.h"
-#include "platform/render/asset_library.h"
 #include "platform/content/scene_loader.h"
 #include "platform/input/input.h"
+#include "platform/render/asset_library.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
-// Soap up to a wall at z 40, more soap after it, and the finish.
+// Soap up to a wall at z 40, more soap after it, and the finish; played at the pace PACE.
 const char* kOneWall = R"({"objects": [
+  {"name": "Level Info", "components": [{"type": "LevelInfo", "fields": {"number": 1, "normalSpeed": PACE}}]},
   {"prefab": "prefabs/level_kit.json", "name": "Level Kit"},
   {"name": "Track", "static": true, "transform": {"position": [0, -0.5, 40], "scale": [5, 1, 90]},
    "components": [{"type": "BoxCollider"}]},
@@ -42,13 +43,16 @@ class AutoplaySkillTest : public ::testing::Test {
   protected:
     void SetUp() override { RegisterBuiltInComponents(); }
 
-    /// One run of the level by `bot`: when it let go before the wall, and whether it hit it.
-    Lift Play(Autoplay& bot) {
+    /// One run of the level by `bot` at `pace` units per second: when it let go before the wall,
+    /// and whether it hit it.
+    Lift Play(Autoplay& bot, float pace = 7.0f) {
         world.Restart();
         EXPECT_TRUE(engine::LoadAssetLibrary("assets.json").ok());
         bool failed = false;
         LeanEventBus::SetDispatchObserver([&](LeanEvent e, const std::any&) { failed |= e == LevelFail; });
-        EXPECT_TRUE(engine::LoadSceneDocument(nlohmann::ordered_json::parse(kOneWall), "one_wall.json").ok());
+        std::string level = kOneWall;
+        level.replace(level.find("PACE"), 4, std::to_string(pace));
+        EXPECT_TRUE(engine::LoadSceneDocument(nlohmann::ordered_json::parse(level), "one_wall.json").ok());
         bot.OnSceneLoaded();
         Lift lift;
         bool held = false;
@@ -108,6 +112,22 @@ TEST_F(AutoplaySkillTest, AHumanLikeBotLiftsTheLeadItsSkillAimsAtWithItsSpread) 
         EXPECT_NEAR(spread, skill.leadSpread, 0.03);
         EXPECT_LT(failures, 8);
     }
+}
+
+TEST_F(AutoplaySkillTest, AFasterPacePressesACasualPlayerIntoMoreLateLifts) {
+    const AutoplaySkill casual = AutoplaySkill::Named("casual");
+    int atSeven = 0, atEleven = 0;
+    for (unsigned long long seed = 1; seed <= 40; ++seed) {
+        Autoplay first(casual, seed), second(casual, seed);
+        atSeven += Play(first, 7.0f).failed;
+        atEleven += Play(second, 11.0f).failed;
+    }
+    // At 11 units per second the spread of the aim nearly trebles: one lift in ten or more is late.
+    EXPECT_LE(atSeven, 2);
+    EXPECT_GE(atEleven, 4);
+    // The perfect bot is not pressed.
+    Autoplay perfect;
+    EXPECT_FALSE(Play(perfect, 11.0f).failed);
 }
 
 TEST_F(AutoplaySkillTest, AHumanLikeRunRepeatsForItsSeed) {

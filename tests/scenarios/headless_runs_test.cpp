@@ -32,31 +32,35 @@ class HeadlessRunTest : public ::testing::Test {
     engine::testing::ScratchDir scratch;
 };
 
-TEST_F(HeadlessRunTest, TheBotCompletesEveryLevelWithFeverAndStoresTheProgress) {
+TEST_F(HeadlessRunTest, TheBotCompletesTheCampaignWithAFeverBeforeTheMiddleOfEveryLevelFromTheThird) {
     for (const std::string flow : {"scenes", "templates"}) {
+        SCOPED_TRACE(flow);
         PlayOptions options = Options();
         options.flow = flow;
         options.autoplay = true;
-        options.runs = 8;
+        options.skill = "perfect";
+        options.runs = 20;
         options.prefs = (scratch.path() / (flow + ".json")).string();
         nlohmann::ordered_json summary;
         ASSERT_EQ(RunHeadlessPlay(options, &summary), 0);
-        int complete = 0, fevers = 0;
-        for (const auto& level : summary["levels"]) {
-            if (level["result"] != "complete") continue;
-            ++complete;
-            fevers += level["fevers"].get<int>();
+        ASSERT_GE(summary["levels"].size(), 20u);
+        for (int i = 0; i < 20; ++i) {
+            SCOPED_TRACE(i + 1);
+            const auto& level = summary["levels"][i];
+            EXPECT_EQ(level["result"], "complete");
             // Each completed level ends on the win panel with its score card reading the pieces cut.
-            EXPECT_EQ(level["panel"], "win") << flow;
-            EXPECT_EQ(level["scoreText"], "SCORE " + std::to_string(level["piecesCut"].get<int>())) << flow;
+            EXPECT_EQ(level["panel"], "win");
+            EXPECT_EQ(level["scoreText"], "SCORE " + std::to_string(level["piecesCut"].get<int>()));
+            if (i < 2) continue;
+            EXPECT_GE(level["fevers"].get<int>(), 1);
+            EXPECT_GT(level["firstFeverProgress"].get<float>(), 0.0f);
+            EXPECT_LT(level["firstFeverProgress"].get<float>(), 0.5f);
         }
-        EXPECT_EQ(complete, 8) << flow;
-        EXPECT_GE(fevers, 1) << flow;
-        EXPECT_FLOAT_EQ(summary["uiTotals"]["totalStar"].get<float>(), 3.0f) << flow;
+        EXPECT_FLOAT_EQ(summary["uiTotals"]["totalStar"].get<float>(), 3.0f);
         if (flow == "scenes") {
-            EXPECT_EQ(summary["prefs"]["LevelProgress"], 9);
+            EXPECT_EQ(summary["prefs"]["LevelProgress"], 21);
         } else {
-            EXPECT_EQ(summary["prefs"]["Level Idx Pref"], 8);
+            EXPECT_EQ(summary["prefs"]["Level Idx Pref"], 20);
         }
     }
 }
@@ -102,12 +106,12 @@ TEST_F(HeadlessRunTest, ACompletedLevelTracesTheRingOnEachFirstCutAndTheLabelOnE
         }
         // The distance display had come all but the last step of the way.
         EXPECT_GT(summary["levels"][0]["progress"].get<float>(), 0.97f);
-        // Level 1 has ten bars of 36 slices, and the bot cuts them all.
-        EXPECT_EQ(summary["levels"][0]["piecesCut"], 360);
-        EXPECT_EQ(firstCuts, 10);
-        EXPECT_EQ(ringed.size(), 10u);
+        // Level 1 has eight bars of 36 slices, and the bot cuts them all.
+        EXPECT_EQ(summary["levels"][0]["piecesCut"], 288);
+        EXPECT_EQ(firstCuts, 8);
+        EXPECT_EQ(ringed.size(), 8u);
         EXPECT_EQ(labelled, ringed);
-        EXPECT_EQ(lastCuts, 10);
+        EXPECT_EQ(lastCuts, 8);
         EXPECT_EQ(rewards, firstCuts + lastCuts);
     }
 }

@@ -58,7 +58,7 @@ TEST_F(SlowFramesTest, AFingerHeldThroughTheFirstLevelCutsEveryPieceAtAnyFrameRa
     options.input = scratch.Write("hold.txt", "0.5 down\n").string();
     const PieceSets smooth = Play(options, 60);
     ASSERT_EQ(smooth.size(), 1u);
-    ASSERT_EQ(smooth[0].size(), 360u);  // ten bars of 36 slices: all of them
+    ASSERT_EQ(smooth[0].size(), 288u);  // eight bars of 36 slices: all of them
     for (const int fps : {15, 6, 4, 3}) {
         SCOPED_TRACE(std::to_string(fps) + " frames a second");
         const PieceSets slow = Play(options, fps);
