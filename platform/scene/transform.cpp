@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -75,8 +76,7 @@ Transform::~Transform() {
     }
     if (parentTransform != nullptr) {
         parentTransform->CountListeners(-static_cast<int>(listenersBelow));
-        auto& siblings = parentTransform->children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        LeaveSiblings();
     }
     for (Transform* child : children) {
         child->parentTransform = nullptr;
@@ -205,8 +205,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const glm::vec3 worldScale = lossyScale();
     if (parentTransform != nullptr) {
         parentTransform->CountListeners(-static_cast<int>(listenersBelow));
-        auto& siblings = parentTransform->children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        LeaveSiblings();
     }
     parentTransform = newParent;
     if (newParent != nullptr) {
@@ -243,9 +242,15 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetAsLastSibling() {
     if (parentTransform == nullptr) return;
+    LeaveSiblings();
+    parentTransform->children.push_back(this);
+}
+
+void Transform::LeaveSiblings() {
+    // Searched from the end: objects are freed last child first, so that is where this one is then.
     auto& siblings = parentTransform->children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    siblings.push_back(this);
+    const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (found != siblings.rend()) siblings.erase(std::next(found).base());
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {

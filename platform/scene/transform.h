@@ -153,6 +153,8 @@ class Transform final : public Object {
     void Changed();
     // Adds `count` listeners to this transform's and every ancestor's count of listeners at or below.
     void CountListeners(int count);
+    // Takes this transform out of its parent's children, keeping the others' order.
+    void LeaveSiblings();
 
     // What worldVersion() saw at its last call.
     struct Seen {

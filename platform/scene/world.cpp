@@ -297,7 +297,7 @@ void World::Unlist(Component& c) {
     componentList[c.registryIndex] = nullptr;
     for (int k = 0; k < 3; ++k)
         if (c.frameHooks & kListedHooks[k]) hookLists[k][c.hookSlots[k]] = nullptr;
-    freedSinceCompact = true;
+    ++freedSlots;
 }
 
 bool World::IsDoomed(const Component& c) const {
@@ -403,7 +403,7 @@ void World::Free(GameObject& target) {
     }
     for (const auto& c : target.components)
         Unlist(*c);
-    freedSinceCompact = true;
+    ++freedSlots;
     // Out of the list before it is deleted (destructors are game code and may create objects);
     // its transform leaves the parent as it goes.
     const std::unique_ptr<GameObject> owned = std::move(objects[target.registryIndex]);
@@ -430,8 +430,11 @@ void World::LoadScene(SceneLoad load) {
 }
 
 void World::Compact() {
-    if (!freedSinceCompact) return;
-    freedSinceCompact = false;
+    // Only once the empty slots are as many as the filled ones: the passes skip empty slots, and
+    // compacting this seldom costs each freed object and component a constant share of the work, not
+    // a walk over the whole world every frame something goes.
+    if (freedSlots == 0 || freedSlots * 2 < objects.size() + componentList.size()) return;
+    freedSlots = 0;
     std::erase(objects, nullptr);
     for (size_t i = 0; i < objects.size(); ++i)
         objects[i]->registryIndex = i;

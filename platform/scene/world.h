@@ -143,7 +143,8 @@ class World {
     void Free(GameObject& target);
     void EndFrame();
     void LoadScene(SceneLoad load);
-    // Drops the empty slots freed objects leave in the lists, outside every iteration.
+    // Drops the empty slots freed objects leave in the lists, outside every iteration, once there are
+    // as many of them as of filled ones.
     void Compact();
 
     std::vector<std::unique_ptr<GameObject>> objects;  // creation order; null once freed
@@ -162,7 +163,7 @@ class World {
     int sceneIndex = -1;
     std::string sceneName;
     bool stepping = false;
-    bool freedSinceCompact = false;
+    size_t freedSlots = 0;  // empty slots in `objects` and `componentList` since the last Compact
 };
 
 }  // namespace engine

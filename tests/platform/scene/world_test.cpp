@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -311,6 +312,84 @@ TEST_F(WorldTest, HooksMayCreateAndDestroyObjectsWhileAPassRuns) {
     EXPECT_EQ(CountOf("spawner.OnDestroy"), 1);
     EXPECT_EQ(CountOf("last.Update"), 2);
     EXPECT_EQ(CountOf("before.OnDestroy"), 1);
+}
+
+TEST_F(WorldTest, WhateverGoesAndComesTheRestKeepsItsCreationOrder) {
+    // Objects go a few at a time, in every way, between frames and during them, while others come:
+    // each frame, the ones left and the newcomers run their hooks in the order they were created,
+    // and the lookups by type find them in that order too.
+    std::vector<std::string> alive;  // in creation order
+    std::vector<Ref<GameObject>> objects;
+    int made = 0;
+    const auto make = [&] {
+        const std::string label = "o" + std::to_string(made++);
+        objects.emplace_back(&Record(label).gameObject());
+        alive.push_back(label);
+    };
+    const auto end = [&](size_t i, int how) {
+        GameObject& g = *objects[i];
+        alive.erase(std::find(alive.begin(), alive.end(), g.name));
+        if (how == 0) DestroyImmediate(g);
+        if (how == 1) Destroy(g);
+        if (how == 2) Destroy(*g.GetComponent<HookRecorder>());
+        objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+    };
+    for (int i = 0; i < 40; ++i)
+        make();
+    HookRecorder& hand = Record(world.Create("hand"), "hand");
+    for (int frame = 0; frame < 20; ++frame) {
+        SCOPED_TRACE(frame);
+        // Between frames, and from inside the next frame (its LateUpdate, after every Update).
+        end(static_cast<size_t>(frame * 7) % objects.size(), frame % 3);
+        int runs = 0;
+        hand.On("LateUpdate", [&, frame] {
+            if (runs++ > 0) return;  // in the first of the two frames only
+            end(static_cast<size_t>(frame * 5) % objects.size(), (frame + 1) % 3);
+            if (frame % 2 == 0) make();
+        });
+        const std::vector<std::string> expected = alive;
+        world.Step(2);  // the newcomer starts in the second
+        Trace updates;
+        for (const std::string& line : trace)
+            if (line.size() > 7 && line.compare(line.size() - 7, 7, ".Update") == 0 && line[0] == 'o')
+                updates.push_back(line.substr(0, line.size() - 7));
+        trace.clear();
+        // The first frame: those alive at its start.
+        ASSERT_GE(updates.size(), expected.size());
+        EXPECT_EQ(Trace(updates.begin(), updates.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+                  expected);
+        // The second: those alive now.
+        EXPECT_EQ(Trace(updates.begin() + static_cast<std::ptrdiff_t>(expected.size()), updates.end()),
+                  alive);
+        std::vector<HookRecorder*> found;
+        world.world().FindObjectsOfType(found);
+        std::vector<std::string> names;
+        for (HookRecorder* r : found)
+            if (r->gameObject().name != "hand") names.push_back(r->gameObject().name);
+        EXPECT_EQ(names, alive);
+    }
+}
+
+TEST_F(WorldTest, ChildrenKeepTheirOrderWhicheverOfThemGoes) {
+    for (int gone = 0; gone < 5; ++gone) {
+        SCOPED_TRACE(gone);
+        world.Restart();
+        GameObject& parent = world.Create("parent");
+        std::vector<GameObject*> children;
+        for (int i = 0; i < 5; ++i) {
+            children.push_back(&world.Create("c" + std::to_string(i)));
+            children.back()->transform().SetParent(&parent.transform());
+        }
+        DestroyImmediate(*children[static_cast<size_t>(gone)]);
+        std::vector<std::string> left;
+        for (int i = 0; i < parent.transform().childCount(); ++i)
+            left.push_back(parent.transform().GetChild(i)->gameObject()->name);
+        std::vector<std::string> expected;
+        for (int i = 0; i < 5; ++i)
+            if (i != gone) expected.push_back("c" + std::to_string(i));
+        EXPECT_EQ(left, expected);
+        EXPECT_EQ(children[4 - static_cast<size_t>(gone == 4)]->transform().GetSiblingIndex(), 3);
+    }
 }
 
 TEST_F(WorldTest, DestructionsRequestedWhileDestroyingAreCarriedOutInTheSameFrame) {
