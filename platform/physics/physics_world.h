@@ -42,6 +42,11 @@
 //   - Write-back only visits bodies that Bullet moved or that were placed since the last one.
 //   - A trigger whose pose, shape and surroundings (everything its bounds meet, with their shapes and
 //     poses) are exactly as at its last contact test keeps that test's answer.
+//   - Every list of the world a collider or body is in records its place in it (SlotList), so that
+//     switching one off, or destroying a whole block of pieces, costs the same however many there are.
+//
+// Sources: physics_world.cpp (lifetime, registration and marks, the step and the write-back),
+// physics_world_sync.cpp (the sync, the settings), physics_world_contacts.cpp (triggers, queries).
 #pragma once
 
 #include <cstdint>
@@ -325,6 +330,8 @@ class PhysicsWorld {
     void PlaceBody(Rigidbody& body);
     void Teleport(Rigidbody& body, const Pose& pose);
     void Detach(Collider& collider);
+    // Wakes every body whose bounds meet those of `object`: what rested on it must notice that it went.
+    void WakeNeighbours(const btCollisionObject& object);
     // The one way a body's state changes: takes it out of what the old state put it in (the Bullet
     // world, the world's lists) and into what the new one asks for.
     void SetState(Rigidbody& body, BodyState to);
