@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -541,6 +542,265 @@ TEST(WorldCurrentTest, WithoutAWorldObjectsCannotBeMade) {
     ASSERT_FALSE(World::Exists());
     EXPECT_THROW(World::Current(), InvalidOperationError);
     EXPECT_THROW(CreateGameObject(), InvalidOperationError);
+}
+
+// ---- Removal in any order ----
+
+// One per-frame hook each, so that the world's lists per hook differ from one another.
+struct FixedTick : Behaviour {
+    FixedTick(Trace& trace, std::string label) : trace(&trace), label(std::move(label)) {}
+    void FixedUpdate() override { trace->push_back(label); }
+    Trace* trace;
+    std::string label;
+};
+struct UpdateTick : Behaviour {
+    UpdateTick(Trace& trace, std::string label) : trace(&trace), label(std::move(label)) {}
+    void Update() override { trace->push_back(label); }
+    Trace* trace;
+    std::string label;
+};
+struct LateTick : Behaviour {
+    LateTick(Trace& trace, std::string label) : trace(&trace), label(std::move(label)) {}
+    void LateUpdate() override { trace->push_back(label); }
+    Trace* trace;
+    std::string label;
+};
+// No hooks at all: found only by type.
+struct Mark : Component {
+    explicit Mark(std::string label) : label(std::move(label)) {}
+    std::string label;
+};
+
+enum class Order { FrontFirst, BackFirst, MiddleOut, EveryOtherThenTheRest, Shuffled };
+
+struct RemovalCase {
+    const char* name;
+    Order order;
+};
+void PrintTo(const RemovalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::vector<size_t> RemovalOrder(Order order, size_t count) {
+    std::vector<size_t> picks(count);
+    for (size_t i = 0; i < count; ++i)
+        picks[i] = i;
+    switch (order) {
+        case Order::FrontFirst:
+            break;
+        case Order::BackFirst:
+            std::reverse(picks.begin(), picks.end());
+            break;
+        case Order::MiddleOut:
+            for (size_t i = 0; i < count; ++i)  // middle, one after, one before, two after, ...
+                picks[i] = count / 2 + (i % 2 == 0 ? i / 2 : 0) - (i % 2 == 1 ? (i + 1) / 2 : 0);
+            break;
+        case Order::EveryOtherThenTheRest:
+            std::stable_partition(picks.begin(), picks.end(), [](size_t i) { return i % 2 == 1; });
+            break;
+        case Order::Shuffled:
+            for (size_t i = count - 1; i > 0; --i)  // a fixed walk, the same on every library
+                std::swap(picks[i], picks[(i * 7919 + 13) % (i + 1)]);
+            break;
+    }
+    return picks;
+}
+
+class WorldRemovalTest : public ::testing::TestWithParam<RemovalCase> {
+  protected:
+    // What should exist: every part in creation order, with the object it is on.
+    struct Entry {
+        std::string label;
+        char kind;  // 'F', 'U', 'L' or 'M'
+        size_t object;
+        Ref<Component> component;
+        bool alive = true;
+    };
+    struct Made {
+        Ref<GameObject> object;
+        int parent = -1;  // index into `made`, while a child
+        bool alive = true;
+    };
+
+    // An object with a mix of parts that depends on its number; every fourth hangs below the one
+    // made before it.
+    void Make() {
+        const size_t n = made.size();
+        GameObject& g = world.Create("o" + std::to_string(n));
+        made.push_back({Ref<GameObject>(&g)});
+        const auto add = [&](char kind) {
+            const std::string label = g.name + kind;
+            Component* c = nullptr;
+            if (kind == 'F') c = &g.AddComponent<FixedTick>(fixedTrace, label);
+            if (kind == 'U') c = &g.AddComponent<UpdateTick>(updateTrace, label);
+            if (kind == 'L') c = &g.AddComponent<LateTick>(lateTrace, label);
+            if (kind == 'M') c = &g.AddComponent<Mark>(label);
+            parts.push_back({label, kind, n, Ref<Component>(c)});
+        };
+        add('M');
+        if (n % 2 == 0) add('U');
+        if (n % 3 != 1) add('L');
+        if (n % 5 < 2) add('F');
+        if (n % 4 == 3 && made[n - 1].alive) {
+            g.transform().SetParent(&made[n - 1].object->transform());
+            made[n].parent = static_cast<int>(n - 1);
+        }
+    }
+
+    void Forget(size_t object) {
+        made[object].alive = false;
+        for (Entry& p : parts)
+            if (p.object == object) p.alive = false;
+        for (size_t i = 0; i < made.size(); ++i)
+            if (made[i].alive && made[i].parent == static_cast<int>(object)) Forget(i);
+    }
+
+    std::vector<std::string> Expected(char kind) const {
+        std::vector<std::string> labels;
+        for (const Entry& p : parts)
+            if (p.alive && p.kind == kind) labels.push_back(p.label);
+        return labels;
+    }
+
+    // One frame, then what its passes and lookups saw against what should exist.
+    void CheckFrame() {
+        fixedTrace.clear();
+        updateTrace.clear();
+        lateTrace.clear();
+        world.Step(1);
+        EXPECT_EQ(updateTrace, Expected('U'));
+        EXPECT_EQ(lateTrace, Expected('L'));
+        // Physics steps fall between frames as the time adds up: none, one or two of them.
+        const std::vector<std::string> fixed = Expected('F');
+        Trace repeated;
+        while (repeated.size() < fixedTrace.size())
+            repeated.insert(repeated.end(), fixed.begin(), fixed.end());
+        EXPECT_EQ(fixedTrace, repeated);
+        std::vector<Mark*> marks;
+        world.world().FindObjectsOfType(marks);
+        std::vector<std::string> found;
+        for (const Mark* m : marks)
+            found.push_back(m->label);
+        EXPECT_EQ(found, Expected('M'));
+        std::vector<std::string> roots, expectedRoots;
+        for (const GameObject* g : world.world().RootObjects())
+            roots.push_back(g->name);
+        for (size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(made[i].object.Get() != nullptr, made[i].alive) << made[i].alive;
+            if (made[i].alive && made[i].parent < 0) expectedRoots.push_back("o" + std::to_string(i));
+        }
+        EXPECT_EQ(roots, expectedRoots);
+        for (size_t i = 0; i < parts.size(); ++i)
+            EXPECT_EQ(parts[i].component.Get() != nullptr, parts[i].alive) << parts[i].label;
+    }
+
+    Trace fixedTrace, updateTrace, lateTrace;
+    TestWorld world;
+    std::vector<Made> made;
+    std::vector<Entry> parts;
+};
+
+TEST_P(WorldRemovalTest, TheListsTheFrameWalksHoldExactlyTheLiveOnesInOrder) {
+    // Objects and components go one at a time in the order of the case, in every way there is, while
+    // now and then others come; far past the point where half the places in the lists are empty.
+    // Two waves: the second walks lists the first has tidied, over the places it emptied.
+    constexpr size_t kObjects = 48;
+    size_t round = 0;
+    for (int wave = 0; wave < 2; ++wave) {
+        const size_t first = made.size();
+        for (size_t i = 0; i < kObjects; ++i)
+            Make();
+        world.Step(1);
+        CheckFrame();
+        for (const size_t order : RemovalOrder(GetParam().order, kObjects)) {
+            const size_t pick = first + order;
+            if (!made[pick].alive) continue;  // went with its parent
+            SCOPED_TRACE("o" + std::to_string(pick) + " in round " + std::to_string(round));
+            GameObject& g = *made[pick].object;
+            switch (round++ % 5) {
+                case 0:
+                    DestroyImmediate(g);
+                    Forget(pick);
+                    break;
+                case 1:  // at the end of the next frame, which still runs it
+                    Destroy(g);
+                    world.Step(1);
+                    Forget(pick);
+                    break;
+                case 2: {  // one part first, then the rest with the object
+                    Entry& mark = *std::find_if(parts.begin(), parts.end(), [&](const Entry& p) {
+                        return p.object == pick && p.kind == 'M';
+                    });
+                    DestroyImmediate(*mark.component);
+                    mark.alive = false;
+                    CheckFrame();
+                    DestroyImmediate(g);
+                    Forget(pick);
+                    break;
+                }
+                case 3:  // only its parts with hooks; the object stays, with its mark
+                    for (Entry& p : parts)
+                        if (p.object == pick && p.kind != 'M' && p.alive) {
+                            Destroy(*p.component);
+                            p.alive = false;
+                        }
+                    world.Step(1);
+                    break;
+                case 4:  // leaves its parent first, if it has one, then goes
+                    if (made[pick].parent >= 0) {
+                        g.transform().SetParent(nullptr);
+                        made[pick].parent = -1;
+                        CheckFrame();
+                    }
+                    DestroyImmediate(g);
+                    Forget(pick);
+                    break;
+            }
+            if (round % 6 == 0) {
+                Make();
+                world.Step(1);  // its first frame starts it, after that frame's physics step
+            }
+            CheckFrame();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, WorldRemovalTest,
+                         ::testing::Values(RemovalCase{"FrontFirst", Order::FrontFirst},
+                                           RemovalCase{"BackFirst", Order::BackFirst},
+                                           RemovalCase{"MiddleOut", Order::MiddleOut},
+                                           RemovalCase{"EveryOtherThenTheRest", Order::EveryOtherThenTheRest},
+                                           RemovalCase{"Shuffled", Order::Shuffled}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorldTest, AChildLeavingItsParentFromTheMiddleLeavesTheOthersInOrder) {
+    GameObject& parent = world.Create("parent");
+    std::vector<Transform*> children;
+    for (int i = 0; i < 6; ++i) {
+        children.push_back(&world.Create("c" + std::to_string(i)).transform());
+        children.back()->SetParent(&parent.transform());
+    }
+    const auto names = [&] {
+        std::vector<std::string> left;
+        for (int i = 0; i < parent.transform().childCount(); ++i)
+            left.push_back(parent.transform().GetChild(i)->gameObject()->name);
+        return left;
+    };
+    children[2]->SetParent(nullptr);      // from the middle
+    children[0]->SetParent(nullptr);      // the first
+    children[5]->SetParent(children[1]);  // the last, to a sibling
+    EXPECT_THAT(names(), ElementsAre("c1", "c3", "c4"));
+    EXPECT_EQ(children[4]->GetSiblingIndex(), 2);
+    EXPECT_EQ(children[5]->parent(), children[1]);
+    children[3]->SetAsLastSibling();
+    EXPECT_THAT(names(), ElementsAre("c1", "c4", "c3"));
+    DestroyImmediate(*children[1]->gameObject());  // takes c5 along
+    EXPECT_THAT(names(), ElementsAre("c4", "c3"));
+    EXPECT_EQ(children[2]->parent(), nullptr);
+    std::vector<std::string> roots;
+    for (const GameObject* g : world.world().RootObjects())
+        roots.push_back(g->name);
+    EXPECT_THAT(roots, ElementsAre("parent", "c0", "c2"));
 }
 
 }  // namespace
