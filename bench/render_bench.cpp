@@ -111,10 +111,7 @@ void Measure(benchmark::State& state, Stage& stage) {
 }
 
 Stage& TheStage() {
-    // Never destroyed: the world it holds must not outlive the engine's object table, which goes
-    // first among the statics at exit (a level of more than a few hundred objects then tore freed
-    // memory).
-    static Stage& stage = *new Stage;
+    static Stage stage;
     return stage;
 }
 

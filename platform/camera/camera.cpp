@@ -15,8 +15,8 @@ namespace engine {
 namespace {
 // Every live camera, in creation order.
 std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    static auto* cameras = new std::vector<Camera*>;  // never destroyed: see Object
+    return *cameras;
 }
 }  // namespace
 

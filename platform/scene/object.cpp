@@ -10,14 +10,16 @@ struct Slot {
     uint32_t generation = 1;
 };
 
+// Never destroyed (see object.h): objects held by statics are freed during exit, often after a
+// table built later than their owner would have gone.
 // Slot 0 is never handed out, so {0, 0} stays the "never set" id.
 std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);
-    return slots;
+    static auto* slots = new std::vector<Slot>(1);
+    return *slots;
 }
 std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> free;
-    return free;
+    static auto* free = new std::vector<uint32_t>;
+    return *free;
 }
 int liveCount = 0;
 }  // namespace

@@ -5,6 +5,11 @@
 // then moves on, so an old ObjectId (and every Ref holding it) reads as dead for ever,
 // even after the slot is reused. This is the engine's destroyed-object rule: bus listeners,
 // tween targets and singletons all test liveness through it.
+//
+// That table, and every process-wide list an object edits as it goes (the cameras, the camera
+// brains and virtual cameras, the transform change list), is never destroyed: a world kept by a
+// static for the whole run ends during exit, after statics built later than its owner are gone,
+// and its objects must still find them. Such a list is built as `static auto* x = new T;`.
 #pragma once
 
 #include <cstdint>

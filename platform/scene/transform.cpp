@@ -30,8 +30,8 @@ uint64_t NextVersion() {
 
 // Transforms changed since the last delivery that have listeners at or below them.
 std::vector<Transform*>& ChangedList() {
-    static std::vector<Transform*> changed;
-    return changed;
+    static auto* changed = new std::vector<Transform*>;  // never destroyed: see Object
+    return *changed;
 }
 
 template <class T>

@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 std::vector<CameraBrain*>& Brains() {
-    static std::vector<CameraBrain*> brains;
-    return brains;
+    static auto* brains = new std::vector<CameraBrain*>;  // never destroyed: see Object
+    return *brains;
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace {
 
 // Every active and enabled virtual camera.
 std::vector<VirtualCamera*>& Enabled() {
-    static std::vector<VirtualCamera*> cameras;
-    return cameras;
+    static auto* cameras = new std::vector<VirtualCamera*>;  // never destroyed: see Object
+    return *cameras;
 }
 
 uint64_t activations = 0;

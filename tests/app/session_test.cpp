@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/event_bus.h"
@@ -184,6 +187,40 @@ TEST_F(GameSessionTest, PreparingAgainStartsAFreshWorld) {
     for (int i = 0; i < 4; ++i)
         session.Step(0.016f);
     EXPECT_EQ(std::string(OrvikGUI::UIManager::currentPanel()), "start");
+}
+
+// A session kept by a static for the whole run (as a bench keeps its stage) ends with the process:
+// its world is torn down after the engine's own statics would have gone, in the middle of the
+// heaviest level with pieces flying.
+TEST(GameSessionLifetimeTest, ASessionHeldByAStaticEndsCleanlyAtExit) {
+    // A process of its own, whose engine statics are built only inside the statement.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            struct Holder {
+                engine::testing::ScratchDir scratch;  // the last to go
+                std::optional<GameSession> session;
+                ~Holder() {
+                    session.reset();
+                    std::fprintf(stderr, "session ended\n");
+                }
+            };
+            static Holder holder;
+            engine::SetLogEcho(false);
+            PlayOptions options;
+            options.prefs = (holder.scratch.path() / "prefs.json").string();
+            options.seed = 1;
+            options.level = 7;
+            GameSession& session = holder.session.emplace();
+            session.SetScreenSize(540, 960);
+            if (!session.Start(options, engine::AudioBackend::Silent)) std::exit(3);
+            session.PointerMove({270, 480});
+            session.PointerDown();
+            for (int frame = 0; frame < 300; ++frame)
+                session.Step(1.0f / 60.0f);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "session ended");
 }
 
 }  // namespace

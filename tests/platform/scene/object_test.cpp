@@ -1,6 +1,9 @@
 #include "platform/scene/object.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,29 @@ TEST(ObjectTest, AsCastsToTheTargetsRealType) {
     EXPECT_FALSE(base.As<OtherThing>());
     Ref<Object> widened = Ref<Thing>(&thing);
     EXPECT_EQ(widened, base);
+}
+
+// A static built before the object table (a bench's stage, say) goes after the table at exit: the
+// objects it holds are freed then and must still find their slots. Enough of them that the
+// table's storage is a mapping of its own, which would be gone by then.
+TEST(ObjectTest, ObjectsHeldByAStaticAreFreedSafelyAtExit) {
+    // A process of its own, whose table is built only inside the statement.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            struct Holder {
+                std::vector<std::unique_ptr<Thing>> things;
+                ~Holder() {
+                    things.clear();
+                    std::fprintf(stderr, "objects left: %d\n", Object::LiveCount());
+                }
+            };
+            static Holder holder;
+            for (int i = 0; i < 20000; ++i)
+                holder.things.push_back(std::make_unique<Thing>());
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "objects left: 0");
 }
 
 }  // namespace
