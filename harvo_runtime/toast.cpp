@@ -1,12 +1,17 @@
 #include "harvo_runtime/toast.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <functional>
+
+#include <glm/geometric.hpp>
 
 #include "core/tween_ext.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/canvas.h"
 
 engine::Ref<Toast> Toast::instance;
 
@@ -31,6 +36,39 @@ void Toast::Start() {
     moveOffset = panel->size().y;
     strWritePointer = -1;
     strReadPointer = -1;
+    KeepOutOfSight();
+}
+
+void Toast::LateUpdate() {
+    // Late, so a safe area or canvas that moved the panel's parent this frame is already seen.
+    if (panel && strReadPointer < 0 && hideTween.isNotTweening() && showTween.isNotTweening())
+        KeepOutOfSight();
+}
+
+float Toast::HiddenOffset() const {
+    const float height = panel->size().y;
+    const engine::Canvas* canvas = engine::Canvas::Of(*panel);
+    const engine::Transform* parent = panel->transform().parent();
+    // Screen pixels per local unit of the panel's position.
+    const float unit = parent != nullptr ? std::abs(parent->lossyScale().y) : 1.0f;
+    if (canvas == nullptr || unit <= 0.0f) return height;
+    const engine::Rect now = panel->ScreenRect();
+    const float restBottom = now.min.y - (panel->transform().localPosition().y - visiblePos.y) * unit;
+    // Half the height more keeps an outline or soft edge drawn just outside the rectangle hidden too.
+    const float clear = canvas->screenSize().y + now.size().y * 0.5f;
+    return std::max(height, (clear - restBottom) / unit);
+}
+
+void Toast::KeepOutOfSight() {
+    // Off a canvas there is no screen edge to clear: the height is the whole rise.
+    if (engine::Canvas::Of(*panel) == nullptr) return;
+    const float offset = HiddenOffset();
+    engine::Transform& strip = panel->transform();
+    // Tiny differences are rounding; moving for them would mark the transform each frame.
+    if (std::abs(offset - moveOffset) < 0.01f && glm::distance(strip.localPosition(), invisiblePos()) < 0.01f)
+        return;
+    moveOffset = offset;
+    strip.SetLocalPosition(invisiblePos());
 }
 
 void Toast::OnDestroy() {
@@ -96,6 +134,7 @@ void Toast::MoveOut() {
     showTween.Cancel();
     engine::Transform& strip = panel->transform();
     strip.SetLocalPosition(visiblePos);
+    if (engine::Canvas::Of(*panel) != nullptr) moveOffset = HiddenOffset();
     TweenExt::setTweenId(
         engine::Tweens::MoveLocal(&strip, invisiblePos(), kHideSeconds).setEase(engine::Ease::InBack),
         hideTween);

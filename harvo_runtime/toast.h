@@ -7,6 +7,11 @@
 // overwrite the oldest unread slots. A message still waiting when the hide timer runs out keeps
 // the panel up until the next tick shows it.
 //
+// On a canvas the hidden panel rises further than its height when it must to be out of sight: far
+// enough that it, and an outline drawn just outside it, clear the screen's top edge, so a strip
+// resting below a phone's notch still hides above it. While it rests it looks again each frame,
+// as the screen's size or insets may change.
+//
 // One per scene, reached through Toast::Show: a newer toast replaces (destroys) the older component.
 #pragma once
 
@@ -44,7 +49,8 @@ class Toast : public engine::Behaviour {
 
     /// The panel's resting local position, read when the toast starts.
     glm::vec3 visiblePos{0.0f};
-    /// How far above visiblePos the hidden panel sits: 60 until the start step reads the panel's height.
+    /// How far above visiblePos the hidden panel sits (local units): 60 until the start step reads
+    /// the panel's height; on a canvas, more when that height would leave it on the screen.
     float moveOffset = 60.0f;
     /// The message ring (kSlots slots, made when the toast is created).
     std::vector<std::string> stringArray;
@@ -74,9 +80,14 @@ class Toast : public engine::Behaviour {
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
+    /// The panel's height, or on a canvas the rise (local units) that takes it out of sight if larger.
+    float HiddenOffset() const;
+    /// Puts a resting panel out of sight again after the screen changed.
+    void KeepOutOfSight();
     void AddString(const std::string& _str);
     void ShowNext();
     void MoveIn();
