@@ -135,7 +135,7 @@ const std::any& TweenDescr::onCompleteParam() const {
 }
 
 TweenDescr TweenDescr::setTime(float seconds) const {
-    Live(tweenId).duration = seconds;
+    Live(tweenId).SetDuration(seconds);
     return *this;
 }
 TweenDescr TweenDescr::setDelay(float seconds) const {

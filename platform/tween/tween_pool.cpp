@@ -52,8 +52,8 @@ uint32_t TweenPool::Create(TweenKind kind, Ref<Object> target) {
     h.kind = kind;
     h.coldIndex = coldIndex;
     SetTarget(h, std::move(target));
-    h.id = NextId();
-    ids[static_cast<uint32_t>(h.id) & idMask] = {h.id, index};
+    c.id = NextId();
+    ids[static_cast<uint32_t>(c.id) & idMask] = {c.id, index};
     ++running;
     return index;
 }
@@ -62,7 +62,7 @@ void TweenPool::Kill(uint32_t index) {
     HotRecord& h = hot[index];
     if (h.flags & kDead) return;
     h.flags |= kDead;
-    ids[static_cast<uint32_t>(h.id) & idMask].id = -1;
+    ids[static_cast<uint32_t>(Id(h)) & idMask].id = -1;
     --running;
     ++husks;
     if (!InCallbacks()) Release(index);
@@ -164,7 +164,7 @@ void TweenPool::Place(uint32_t from, uint32_t to) {
     // `to` holds a released husk; swapping moves no callback storage and keeps the husk for reuse.
     std::swap(hot[from], hot[to]);
     std::swap(updates[from], updates[to]);
-    ids[static_cast<uint32_t>(hot[to].id) & idMask].index = to;
+    ids[static_cast<uint32_t>(Id(hot[to])) & idMask].index = to;
 }
 
 }  // namespace engine::detail

@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -44,6 +46,7 @@ class ChunkedArray {
     static constexpr uint32_t kChunkSize = 1u << kChunkBits;
 
     T& operator[](uint32_t i) { return chunks[i >> kChunkBits][i & (kChunkSize - 1)]; }
+    const T& operator[](uint32_t i) const { return chunks[i >> kChunkBits][i & (kChunkSize - 1)]; }
     T* Chunk(uint32_t chunk) { return chunks[chunk].get(); }
     uint32_t Capacity() const { return static_cast<uint32_t>(chunks.size()) * kChunkSize; }
     void AddChunk() { chunks.push_back(std::make_unique<T[]>(kChunkSize)); }
@@ -76,15 +79,25 @@ inline constexpr uint16_t kPrepared = kStarted | kBegun | kCaptured;
 
 inline constexpr uint32_t kNoCold = UINT32_MAX;
 
+// Frame deltas are floats: 1/60 s stepped 60 times lands a hair below 1 s, and 1/50 s rounds below
+// itself. A period end this close counts as reached, so a period ending on a frame is not one frame late.
+inline constexpr double kAbsoluteSlack = 1e-5;
+inline constexpr double kRelativeSlack = 1e-6;
+inline double Slack(double duration) {
+    return kAbsoluteSlack + kRelativeSlack * duration;
+}
+
 /// The part of a record every update reads, one cache line, so the update loop streams through memory.
 /// Times are floats: a period stays on its frame for tweens of up to a few minutes.
 struct HotRecord {
     float passed = 0.0f;    // seconds along from → to in the current period
-    float duration = 0.0f;  // seconds per period
+    float duration = 0.0f;  // seconds per period; set through SetDuration
+    // While moving forward the period goes on exactly as long as passed < end: the first float at or
+    // past duration less its slack (−∞ for a period of no length), found once instead of every update.
+    float end = -std::numeric_limits<float>::infinity();
     glm::vec3 from{0.0f};
     glm::vec3 to{0.0f};
     int32_t loopsLeft = 1;  // periods still to run including the current one; −1 endless
-    int32_t id = -1;
     uint32_t coldIndex = kNoCold;
     ObjectId target;  // tested on every update while kCheckTarget is set
     ObjectId owner;   // tested on every update while kCheckOwner is set
@@ -100,6 +113,17 @@ struct HotRecord {
     void SetTimeMode(TimeMode mode) {
         flags = static_cast<uint16_t>((flags & ~kModeMask) | (static_cast<uint16_t>(mode) << kModeShift));
     }
+    void SetDuration(float seconds) {
+        duration = seconds;
+        if (!(seconds > 0.0f)) {
+            end = -std::numeric_limits<float>::infinity();
+            return;
+        }
+        const double reached = static_cast<double>(seconds) - Slack(seconds);
+        end = static_cast<float>(reached);
+        if (static_cast<double>(end) < reached)
+            end = std::nextafter(end, std::numeric_limits<float>::infinity());
+    }
     /// +1 while moving from → to, −1 on a ping-pong's way back.
     int direction() const { return (flags & kBackward) ? -1 : 1; }
     void Turn() { flags ^= kBackward; }
@@ -108,6 +132,7 @@ static_assert(sizeof(HotRecord) <= 64, "the hot part of a tween record must fit 
 
 /// The rest of a record.
 struct ColdRecord {
+    int32_t id = -1;
     Ref<Object> target;
     Ref<Object> owner;  // whose death also ends the tween (kCheckOwner)
     TweenAction onStart;
@@ -140,6 +165,7 @@ class TweenPool {
         return slot.id == id ? static_cast<int64_t>(slot.index) : -1;
     }
     ColdRecord& Cold(const HotRecord& h) { return cold[h.coldIndex]; }
+    int32_t Id(const HotRecord& h) const { return cold[h.coldIndex].id; }
     /// The update callback of the record at `index`.
     Callback& Update(uint32_t index) { return updates[index]; }
 

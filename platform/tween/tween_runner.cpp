@@ -5,21 +5,14 @@
 
 #include "platform/base/log.h"
 #include "platform/scene/transform.h"
+#include "platform/tween/ease_shapes.h"
 
 namespace engine::detail {
 
 namespace {
 
-// Frame deltas are floats: 1/60 s stepped 60 times lands a hair below 1 s, and 1/50 s rounds below
-// itself. A boundary this close counts as reached, so a period ending on a frame is not one frame late.
-constexpr double kAbsoluteSlack = 1e-5;
-constexpr double kRelativeSlack = 1e-6;
 // A frame longer than this many periods drops the rest instead of stalling the game.
 constexpr int kMaxPeriodsPerUpdate = 10000;
-
-double Slack(double duration) {
-    return kAbsoluteSlack + kRelativeSlack * duration;
-}
 
 bool AtPeriodEnd(const HotRecord& h) {
     const double d = h.duration;
@@ -33,18 +26,29 @@ float Progress(const HotRecord& h) {
 }
 
 // Only the back and elastic curves take parameters; they live in the cold part.
+bool TakesParameters(Ease ease) {
+    return ease >= Ease::InBack && ease <= Ease::InOutElastic;
+}
+
 [[gnu::noinline]] float Curve(TweenPool& pool, const HotRecord& h, float t) {
-    if (h.ease >= Ease::InBack && h.ease <= Ease::InOutElastic) {
+    if (TakesParameters(h.ease)) {
         const ColdRecord& c = pool.Cold(h);
         return EaseCurve(h.ease, t, c.overshoot, c.period);
     }
     return EaseCurve(h.ease, t);
 }
 
-// The ease curve is only called for a curve: most tweens are straight lines.
+// The ease curve is only called for a curve: most tweens are straight lines. Between its ends a curve
+// without parameters is its shape alone, which is all most frames of an eased tween need.
+inline float Eased(TweenPool& pool, const HotRecord& h, float t) {
+    if (h.ease == Ease::Linear) return t;
+    if (t > 0.0f && t < 1.0f && !TakesParameters(h.ease))
+        return EaseShape(h.ease, t, kDefaultOvershoot, kDefaultPeriod);
+    return Curve(pool, h, t);
+}
+
 inline float Eased(TweenPool& pool, const HotRecord& h) {
-    const float t = Progress(h);
-    return h.ease == Ease::Linear ? t : Curve(pool, h, t);
+    return Eased(pool, h, Progress(h));
 }
 
 std::string TargetName(const ColdRecord& c) {
@@ -55,7 +59,7 @@ std::string TargetName(const ColdRecord& c) {
 
 void ReportThrow(const HotRecord& h, const char* which, const char* what) {
     const ColdRecord& c = TweenPool::Get().Cold(h);
-    LogError("tween " + std::to_string(h.id) + " on " + TargetName(c) + ": its " + which +
+    LogError("tween " + std::to_string(TweenPool::Get().Id(h)) + " on " + TargetName(c) + ": its " + which +
              " callback threw: " + what);
 }
 
@@ -205,12 +209,17 @@ inline bool StepQuickly(TweenPool& pool, HotRecord& h, Callback& update, const f
     auto* fn = std::get_if<TweenValueAction<float>>(&update);
     if (fn == nullptr || TweenPool::Orphaned(h)) return false;
     const float passed = h.passed + deltas[static_cast<int>(h.timeMode())];
-    const double d = h.duration;
-    if (!(h.duration > 0.0f) || !(passed < d - Slack(d))) return false;
+    if (!(passed < h.end)) return false;  // the period's end (or no period at all): the general path
     h.passed = passed;
+    // Inside the period the progress needs no clamping and a curve without parameters is its shape.
     const float r = passed / h.duration;
-    const float t = r <= 0.0f ? 0.0f : r >= 1.0f ? 1.0f : r;
-    const float e = h.ease == Ease::Linear ? t : Curve(pool, h, t);
+    float e;
+    if (r > 0.0f && r < 1.0f)
+        e = h.ease == Ease::Linear    ? r
+            : TakesParameters(h.ease) ? Curve(pool, h, r)
+                                      : EaseShape(h.ease, r, kDefaultOvershoot, kDefaultPeriod);
+    else
+        e = Eased(pool, h, r <= 0.0f ? 0.0f : r >= 1.0f ? 1.0f : r);
     const float v = h.from.x + (h.to.x - h.from.x) * e;
     Guarded(h, "update", [&] { (*fn)(v); });
     return true;

@@ -36,9 +36,9 @@ void SetEnd(HotRecord& sequence, double end) {
     if (std::isinf(end)) {
         sequence.SetLoopKind(LoopKind::Clamp);
         sequence.loopsLeft = -1;
-        if (!(sequence.duration > 0.0f)) sequence.duration = 1.0f;
+        if (!(sequence.duration > 0.0f)) sequence.SetDuration(1.0f);
     } else {
-        sequence.duration = static_cast<float>(end);
+        sequence.SetDuration(static_cast<float>(end));
     }
 }
 

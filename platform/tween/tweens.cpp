@@ -18,7 +18,7 @@ HotRecord& Make(TweenKind kind, Ref<Object> target, float seconds) {
             "a tween's target has been destroyed; test the reference before starting a tween on it");
     TweenPool& pool = TweenPool::Get();
     HotRecord& h = pool.hot[pool.Create(kind, std::move(target))];
-    h.duration = seconds;
+    h.SetDuration(seconds);
     return h;
 }
 
@@ -41,7 +41,7 @@ HotRecord& MakeTransform(TweenKind kind, const Ref<Transform>& transform, glm::v
 }
 
 TweenDescr Descr(const HotRecord& h) {
-    return TweenDescr(h.id);
+    return TweenDescr(TweenPool::Get().Id(h));
 }
 
 glm::vec3 X(float x) {
@@ -156,7 +156,8 @@ TweenDescr Tweens::MoveBezierLocal(Ref<Transform> transform, glm::vec3 p0, glm::
 }
 
 TweenSequence Tweens::Sequence() {
-    return TweenSequence(MakeValue(TweenKind::Sequence, Ref<Object>(), glm::vec3(0.0f), X(1.0f), 0.0f).id);
+    return TweenSequence(
+        TweenPool::Get().Id(MakeValue(TweenKind::Sequence, Ref<Object>(), glm::vec3(0.0f), X(1.0f), 0.0f)));
 }
 
 }  // namespace engine
