@@ -239,6 +239,8 @@ class QuickParser {
             --depth;
             return true;
         }
+        // Most arrays in content are short (vectors, colours): one allocation for their first four.
+        items.reserve(4);
         while (true) {
             SkipSpace();
             items.emplace_back();
