@@ -44,6 +44,10 @@ class GameObject final : public Object {
     Transform& transform() { return transformPart; }
     const Transform& transform() const { return transformPart; }
 
+    /// Of two live objects, the one created first has the smaller rank. Ranks change when the world
+    /// tidies its lists, so compare them within one frame and never keep them.
+    size_t creationRank() const { return registryIndex; }
+
     /// The object's own active flag.
     bool activeSelf() const { return activeFlag; }
     /// Active itself and every ancestor active.

@@ -19,6 +19,35 @@ RectTransform& RectOf(GameObject& object) {
     return rect != nullptr ? *rect : object.AddComponent<RectTransform>();
 }
 
+std::vector<Canvas*>& EveryCanvas() {
+    static auto* canvases = new std::vector<Canvas*>;  // never destroyed: see Object
+    return *canvases;
+}
+
+// Where a graphic comes in a walk of the world's roots in creation order, each object before its
+// children and the children in order: its root's rank, then for each object below the root 1 + its
+// place among its siblings, then 0 and its place among its object's graphics. Empty when no such
+// walk reaches it (under a transform without an object).
+std::vector<size_t> WalkPlace(const Graphic& graphic) {
+    const GameObject& object = graphic.gameObject();
+    std::vector<size_t> place;
+    size_t own = 0;
+    for (const Graphic* g : object.GetComponents<Graphic>()) {
+        if (g == &graphic) break;
+        ++own;
+    }
+    place.push_back(own);
+    place.push_back(0);
+    const Transform* t = &object.transform();
+    for (; t->parent() != nullptr; t = t->parent()) {
+        if (t->parent()->gameObject() == nullptr) return {};
+        place.push_back(1 + static_cast<size_t>(t->GetSiblingIndex()));
+    }
+    place.push_back(t->gameObject()->creationRank());
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
 }  // namespace
 
 float Canvas::ScaleFactorFor(glm::vec2 screenPixels, glm::vec2 reference, float match) {
@@ -41,7 +70,17 @@ glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPixels) const {
 
 Canvas::Canvas()
     : screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())),
-      followed(Screen::width(), Screen::height()) {}
+      followed(Screen::width(), Screen::height()),
+      existingSlot(EveryCanvas().size()) {
+    EveryCanvas().push_back(this);
+}
+
+Canvas::~Canvas() {
+    std::vector<Canvas*>& all = EveryCanvas();
+    all[existingSlot] = all.back();
+    all[existingSlot]->existingSlot = existingSlot;
+    all.pop_back();
+}
 
 void Canvas::FollowScreen() {
     const glm::ivec2 now(Screen::width(), Screen::height());
@@ -123,23 +162,31 @@ Canvas* Canvas::Of(const Component& element) {
 }
 
 void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& out) {
+    // The graphics and canvases that exist are few beside the world's objects, so they are looked at
+    // one by one and put in the order a walk of the whole world would meet them.
+    for (Canvas* canvas : EveryCanvas()) {
+        const GameObject& object = canvas->gameObject();
+        if (object.transform().parent() == nullptr && object.GetComponent<Canvas>() == canvas &&
+            canvas->isActiveAndEnabled())
+            canvas->FollowScreen();  // a root's canvas (only the size it covers changes)
+    }
     struct Entry {
         int sortOrder;
+        std::vector<size_t> place;
         Graphic* graphic;
     };
     std::vector<Entry> entries;
-    for (GameObject* root : World::Current().RootObjects()) {
-        if (Canvas* canvas = root->GetComponent<Canvas>(); canvas != nullptr && canvas->isActiveAndEnabled())
-            canvas->FollowScreen();
-        for (Graphic* g : root->GetComponentsInChildren<Graphic>()) {
-            if (!g->isActiveAndEnabled()) continue;
-            const Canvas* canvas = Of(*g);
-            if (canvas != nullptr && !canvas->enabled()) continue;
-            entries.push_back({canvas != nullptr ? canvas->sortOrder : 0, g});
-        }
+    for (Graphic* g : Graphic::Existing()) {
+        if (!g->isActiveAndEnabled()) continue;
+        const Canvas* canvas = Of(*g);
+        if (canvas != nullptr && !canvas->enabled()) continue;
+        std::vector<size_t> place = WalkPlace(*g);
+        if (place.empty()) continue;
+        entries.push_back({canvas != nullptr ? canvas->sortOrder : 0, std::move(place), g});
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.sortOrder < b.sortOrder; });
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.place < b.place;
+    });
     out.reserve(out.size() + entries.size());
     for (const Entry& e : entries)
         out.push_back(e.graphic);

@@ -31,6 +31,7 @@
 // subtree for sorting: it leaves the transform alone.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <glm/ext/vector_int2.hpp>
@@ -52,6 +53,7 @@ class Canvas : public Behaviour {
     int sortOrder = 0;
 
     Canvas();
+    ~Canvas() override;
 
     void Awake() override;
     void OnEnable() override;
@@ -95,6 +97,7 @@ class Canvas : public Behaviour {
     glm::vec2 screen{1080.0f, 1920.0f};
     glm::ivec2 followed{0, 0};  // the Screen size taken last
     bool awake = false;         // laid out once; before that a new screen size is only stored
+    size_t existingSlot;        // place in the list of every canvas that exists
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -160,5 +162,105 @@ TEST_F(CanvasTest, FollowsTheScreenSizeTheHostSets) {
     EXPECT_NEAR(header.ScreenRect().max.y, 1920 - 40, 1e-2f);
 }
 
+// ---- Drawing order ----
+
+// A graphic that only has a name, so that an order reads as a list of names.
+struct Named : Graphic {
+    explicit Named(std::string name) : name(std::move(name)) {}
+    std::string name;
+};
+
+// The order by its definition: every root in creation order, each active object before its
+// children, the children in order, the graphics of an object in the order they were added, then by
+// the canvas's sort order, stable.
+std::vector<std::string> WalkedOrder() {
+    std::vector<std::pair<int, std::string>> found;
+    for (GameObject* root : World::Current().RootObjects())
+        for (Named* g : root->GetComponentsInChildren<Named>()) {
+            if (!g->isActiveAndEnabled()) continue;
+            const Canvas* canvas = Canvas::Of(*g);
+            if (canvas != nullptr && !canvas->enabled()) continue;
+            found.emplace_back(canvas != nullptr ? canvas->sortOrder : 0, g->name);
+        }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> names;
+    for (const auto& f : found)
+        names.push_back(f.second);
+    return names;
+}
+
+std::vector<std::string> DrawnOrder() {
+    std::vector<Graphic*> drawn;
+    Canvas::GraphicsInDrawOrder(drawn);
+    std::vector<std::string> names;
+    for (const Graphic* g : drawn)
+        names.push_back(static_cast<const Named*>(g)->name);
+    return names;
+}
+
+TEST_F(CanvasTest, GraphicsAreDrawnInTheOrderOfAWalkOfTheWholeWorld) {
+    // Built so that creation order and walk order differ everywhere: graphics added to parents after
+    // their children, children moved, roots made after the objects under them, canvases of
+    // different sort orders, and graphics that must not be drawn.
+    const auto make = [](const std::string& name, GameObject* parent) -> GameObject& {
+        GameObject& g = CreateGameObject(name);
+        if (parent != nullptr) g.transform().SetParent(&parent->transform(), false);
+        return g;
+    };
+    const auto graphic = [](GameObject& g, const std::string& name) -> Named& {
+        return g.AddComponent<Named>(name);
+    };
+    GameObject& plain = make("plain", nullptr);  // no canvas anywhere above
+    GameObject& hud = make("hud", nullptr);
+    hud.AddComponent<Canvas>();
+    GameObject& popup = make("popup", nullptr);
+    popup.AddComponent<Canvas>().sortOrder = 3;
+    GameObject& a = make("a", &hud);
+    GameObject& b = make("b", &hud);
+    GameObject& a1 = make("a1", &a);
+    graphic(a1, "a1");
+    graphic(a, "a");  // the parent's own graphic, made after its child's
+    graphic(b, "b.first");
+    graphic(b, "b.second");
+    graphic(plain, "plain");
+    GameObject& p = make("p", &popup);
+    graphic(p, "p");
+    graphic(popup, "popup");
+    GameObject& back = make("back", nullptr);  // a canvas drawn under the others
+    back.AddComponent<Canvas>().sortOrder = -1;
+    graphic(make("back.child", &back), "back.child");
+    GameObject& hidden = make("hidden", &hud);
+    graphic(hidden, "hidden");
+    hidden.SetActive(false);
+    graphic(make("under hidden", &hidden), "under hidden");
+    graphic(make("switched off", &hud), "switched off").SetEnabled(false);
+    GameObject& nested = make("nested", &b);  // a canvas inside a canvas, switched off
+    Canvas& nestedCanvas = nested.AddComponent<Canvas>();
+    graphic(make("in nested", &nested), "in nested");
+    nestedCanvas.SetEnabled(false);
+    Transform bare;  // a transform of no object: nothing below it is reached
+    bare.SetParent(&plain.transform(), false);
+    graphic(make("under bare", nullptr), "under bare").transform().SetParent(&bare, false);
+
+    const std::vector<std::string> expected = {"back.child", "plain",    "a",     "a1",
+                                               "b.first",    "b.second", "popup", "p"};
+    EXPECT_EQ(WalkedOrder(), expected);
+    EXPECT_EQ(DrawnOrder(), expected);
+
+    // Things move and go.
+    a.transform().SetAsLastSibling();
+    a1.transform().SetParent(&popup.transform(), false);
+    DestroyImmediate(*b.GetComponent<Named>());
+    nestedCanvas.SetEnabled(true);
+    hidden.SetActive(true);
+    graphic(make("late root", nullptr), "late root");
+    popup.GetComponent<Canvas>()->sortOrder = 0;
+    bare.SetParent(nullptr, false);
+    EXPECT_EQ(DrawnOrder(), WalkedOrder());
+    EXPECT_EQ(DrawnOrder().size(), 11u) << ::testing::PrintToString(DrawnOrder());
+    DestroyImmediate(hud);
+    EXPECT_EQ(DrawnOrder(), WalkedOrder());
+}
 }  // namespace
 }  // namespace engine
