@@ -1,6 +1,8 @@
 """The JSON shapes content is made of (docs/scene-format.md), for the content scripts."""
+import base64
 import json
 import os
+import struct
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -51,6 +53,19 @@ def call(target, method, argument=None, component_type=None):
     if argument is not None:
         binding["argument"] = argument
     return binding
+
+
+def packed_mesh(mesh):
+    """`mesh` with its lists packed (docs/scene-format.md): the base64 of little-endian 32-bit floats
+    for vertices, normals and uvs, of 16-bit indices for triangles, read in one pass at start-up."""
+    packed = {}
+    for key, items in mesh.items():
+        if key == "triangles":
+            packed[key] = base64.b64encode(struct.pack(f"<{len(items)}H", *items)).decode("ascii")
+        else:
+            flat = [c for item in items for c in item]
+            packed[key] = base64.b64encode(struct.pack(f"<{len(flat)}f", *flat)).decode("ascii")
+    return packed
 
 
 def write(relative, document, compact=False):

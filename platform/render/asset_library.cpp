@@ -12,6 +12,7 @@
 #include "platform/content/content_root.h"
 #include "platform/content/field_codec.h"
 #include "platform/content/json_file.h"
+#include "platform/content/packed_numbers.h"
 #include "platform/render/assets.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -219,6 +220,60 @@ std::shared_ptr<Mesh> ReadPrimitive(const std::string& name, const Json& entry, 
     return mesh;
 }
 
+// A list of [x, y, z] (or [u, v]) items: a JSON array of them, or packed, the base64 of their
+// little-endian floats one item after another (packed_numbers.h).
+template <int N>
+std::vector<glm::vec<N, float>> ReadItems(const Json& value, ReadContext& context) {
+    std::vector<glm::vec<N, float>> items;
+    if (!value.is_string()) {
+        FieldCodec<std::vector<glm::vec<N, float>>>::Read(value, items, context);
+        return items;
+    }
+    const std::optional<std::vector<float>> floats = UnpackFloats(value.get_ref<const std::string&>());
+    if (!floats || floats->size() % N != 0)
+        context.Expected(std::string("an array of items of ") + std::to_string(N) +
+                             " numbers, or the base64 of their finite little-endian 32-bit floats",
+                         value);
+    items.resize(floats->size() / N);
+    for (size_t i = 0; i < items.size(); ++i)
+        for (int k = 0; k < N; ++k)
+            items[i][k] = (*floats)[i * N + static_cast<size_t>(k)];
+    return items;
+}
+
+void CheckIndex(uint32_t index, size_t count, ReadContext& context) {
+    if (index >= count)
+        context.Fail("the vertex index " + std::to_string(index) + " is past the last vertex (the mesh has " +
+                     std::to_string(count) + ")");
+}
+
+// Vertex indices: a JSON array, or packed, the base64 of little-endian 16-bit unsigned integers.
+std::vector<uint32_t> ReadTriangles(const Json& list, size_t count, ReadContext& context) {
+    const char* expected = "an array of vertex indices, three for each triangle";
+    std::vector<uint32_t> triangles;
+    if (list.is_string()) {
+        const std::optional<std::vector<uint16_t>> packed = UnpackUint16(list.get_ref<const std::string&>());
+        if (!packed || packed->empty() || packed->size() % 3 != 0)
+            context.Expected(std::string(expected) + ", or the base64 of their little-endian 16-bit integers",
+                             list);
+        triangles.assign(packed->begin(), packed->end());
+    } else {
+        if (!list.is_array() || list.empty() || list.size() % 3 != 0) context.Expected(expected, list);
+        triangles.reserve(list.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            PointerStep item(context, i);
+            triangles.push_back(detail::ReadUnsigned(list[i], context));
+            CheckIndex(triangles.back(), count, context);
+        }
+        return triangles;
+    }
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        PointerStep item(context, i);
+        CheckIndex(triangles[i], count, context);
+    }
+    return triangles;
+}
+
 std::shared_ptr<Mesh> ReadInline(const std::string& name, const Json& entry, ReadContext& context) {
     CheckKeys(entry, {"vertices", "triangles", "normals", "uvs"}, context, "a mesh");
     for (const char* key : {"vertices", "triangles"})
@@ -229,31 +284,18 @@ std::shared_ptr<Mesh> ReadInline(const std::string& name, const Json& entry, Rea
     std::vector<glm::vec3> vertices;
     {
         PointerStep step(context, "vertices");
-        FieldCodec<std::vector<glm::vec3>>::Read(entry["vertices"], vertices, context);
+        vertices = ReadItems<3>(entry["vertices"], context);
         if (vertices.empty()) context.Fail("a mesh needs at least one vertex");
     }
     const size_t count = vertices.size();
     mesh->SetVertices(std::move(vertices));
     {
         PointerStep step(context, "triangles");
-        const Json& list = entry["triangles"];
-        if (!list.is_array() || list.empty() || list.size() % 3 != 0)
-            context.Expected("an array of vertex indices, three for each triangle", list);
-        std::vector<uint32_t> triangles;
-        for (size_t i = 0; i < list.size(); ++i) {
-            PointerStep item(context, i);
-            const uint32_t index = detail::ReadUnsigned(list[i], context);
-            if (index >= count)
-                context.Fail("the vertex index " + std::to_string(index) +
-                             " is past the last vertex (the mesh has " + std::to_string(count) + ")");
-            triangles.push_back(index);
-        }
-        mesh->SetTriangles(std::move(triangles));
+        mesh->SetTriangles(ReadTriangles(entry["triangles"], count, context));
     }
     if (entry.contains("normals")) {
         PointerStep step(context, "normals");
-        std::vector<glm::vec3> normals;
-        FieldCodec<std::vector<glm::vec3>>::Read(entry["normals"], normals, context);
+        std::vector<glm::vec3> normals = ReadItems<3>(entry["normals"], context);
         if (normals.size() != count)
             context.Fail("a mesh takes one normal per vertex: " + std::to_string(count) + ", not " +
                          std::to_string(normals.size()));
@@ -263,8 +305,7 @@ std::shared_ptr<Mesh> ReadInline(const std::string& name, const Json& entry, Rea
     }
     if (entry.contains("uvs")) {
         PointerStep step(context, "uvs");
-        std::vector<glm::vec2> uvs;
-        FieldCodec<std::vector<glm::vec2>>::Read(entry["uvs"], uvs, context);
+        std::vector<glm::vec2> uvs = ReadItems<2>(entry["uvs"], context);
         if (uvs.size() != count)
             context.Fail("a mesh takes one uv per vertex: " + std::to_string(count) + ", not " +
                          std::to_string(uvs.size()));

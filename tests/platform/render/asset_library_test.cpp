@@ -1,5 +1,6 @@
 #include "platform/render/asset_library.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
+#include "platform/content/packed_numbers.h"
 #include "platform/content/scene_loader.h"
 #include "platform/engine_components.h"
 #include "platform/render/assets.h"
@@ -20,6 +22,13 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+
+// The base64 of `values` as they lie in memory (little-endian), as the content tools pack them.
+template <class T>
+std::string Packed(std::initializer_list<T> values) {
+    return EncodeBase64(
+        std::string(reinterpret_cast<const char*>(std::data(values)), values.size() * sizeof(T)));
+}
 
 const char* const kLibrary = R"({
   "version": 1,
@@ -108,6 +117,25 @@ TEST_F(AssetLibraryTest, AMissingFileDefinesNothingButABadPathIsRefused) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
+TEST_F(AssetLibraryTest, APackedMeshReadsAsTheSameMeshWrittenOutInArrays) {
+    const std::string arrays = R"({"vertices": [[0, 0, 0], [1.7, 0, 0.05], [0, 0.20541, -1]],
+                                   "normals": [[0, 0, 1], [0, 0, 1], [0, 0.6, 0.8]],
+                                   "uvs": [[0, 0], [1, 0], [0, 1]], "triangles": [0, 2, 1]})";
+    const std::string packed =
+        R"({"vertices": ")" + Packed<float>({0, 0, 0, 1.7f, 0, 0.05f, 0, 0.20541f, -1}) +
+        R"(", "normals": ")" + Packed<float>({0, 0, 1, 0, 0, 1, 0, 0.6f, 0.8f}) + R"(", "uvs": ")" +
+        Packed<float>({0, 0, 1, 0, 0, 1}) + R"(", "triangles": ")" + Packed<uint16_t>({0, 2, 1}) + R"("})";
+    content.Write("assets.json", R"({"meshes": {"Arrays": )" + arrays + R"(, "Packed": )" + packed + "}}");
+    const AssetLibraryResult library = LoadAssetLibrary("assets.json");
+    ASSERT_TRUE(library.ok()) << library.error;
+    const std::shared_ptr<Mesh> a = Assets::FindMesh("Arrays"), b = Assets::FindMesh("Packed");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(b->vertices(), a->vertices());
+    EXPECT_EQ(b->normals(), a->normals());
+    EXPECT_EQ(b->uvs(), a->uvs());
+    EXPECT_EQ(b->triangles(), a->triangles());
+}
+
 TEST_F(AssetLibraryTest, ABadFileIsRefusedWholeAtItsPointer) {
     struct Case {
         std::string file;
@@ -143,6 +171,21 @@ TEST_F(AssetLibraryTest, ABadFileIsRefusedWholeAtItsPointer) {
         {R"({"meshes": {"Tri": {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2],
                                 "normals": [[0, 0, 1]]}}})",
          "/meshes/Tri/normals: a mesh takes one normal per vertex: 3, not 1"},
+        {R"({"meshes": {"Tri": {"vertices": "AAAA", "triangles": [0, 0, 0]}}})",
+         "/meshes/Tri/vertices: expected an array of items of 3 numbers, or the base64 of their finite "
+         "little-endian 32-bit floats, got a string"},
+        {R"({"meshes": {"Tri": {"vertices": "not base64!", "triangles": [0, 0, 0]}}})",
+         "/meshes/Tri/vertices: expected an array of items of 3 numbers, or the base64"},
+        {R"({"meshes": {"Tri": {"vertices": [[0, 0, 0]], "triangles": ")" + Packed<uint16_t>({0, 0}) +
+             R"("}}})",
+         "/meshes/Tri/triangles: expected an array of vertex indices, three for each triangle, or the base64 "
+         "of their little-endian 16-bit integers, got a string"},
+        {R"({"meshes": {"Tri": {"vertices": [[0, 0, 0]], "triangles": ")" + Packed<uint16_t>({0, 0, 1}) +
+             R"("}}})",
+         "/meshes/Tri/triangles/2: the vertex index 1 is past the last vertex (the mesh has 1)"},
+        {R"({"meshes": {"Tri": {"vertices": [[0, 0, 0]], "triangles": [0, 0, 0], "uvs": ")" +
+             Packed<float>({0, 0, 1, 1}) + R"("}}})",
+         "/meshes/Tri/uvs: a mesh takes one uv per vertex: 1, not 2"},
         {R"({"materials": {"M": {}})", "malformed JSON: parse error at line 1"},
         {R"({"meshes": {"Block": {"primitive": "Cube", "scale": [1, -1e309, 1]}}})",
          "/meshes/Block/scale/1: expected a number a double can hold (at most about 1.8e308 either way), got "
