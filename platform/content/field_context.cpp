@@ -1,5 +1,6 @@
 #include "platform/content/field_context.h"
 
+#include <charconv>
 #include <utility>
 
 #include "platform/content/content_error.h"
@@ -12,9 +13,16 @@ ReadContext::ReadContext(std::string file, std::string origin)
 std::string ReadContext::Pointer() const {
     if (depth == 0) return "/";
     std::string pointer;
+    pointer.reserve(64);
     for (size_t i = 0; i < depth; ++i) {
         pointer += '/';
-        pointer += steps[i].index == kKey ? PointerToken(steps[i].key) : std::to_string(steps[i].index);
+        if (steps[i].index != kKey) {
+            char digits[24];
+            const auto [stop, error] = std::to_chars(digits, digits + sizeof digits, steps[i].index);
+            pointer.append(digits, stop);
+            continue;
+        }
+        AppendPointerToken(pointer, steps[i].key);
     }
     return pointer;
 }

@@ -32,17 +32,21 @@ std::string DescribeJson(const Json& value) {
     }
 }
 
+void AppendPointerToken(std::string& out, std::string_view key) {
+    for (char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+}
+
 std::string PointerToken(std::string_view key) {
     std::string token;
     token.reserve(key.size());
-    for (char c : key) {
-        if (c == '~')
-            token += "~0";
-        else if (c == '/')
-            token += "~1";
-        else
-            token += c;
-    }
+    AppendPointerToken(token, key);
     return token;
 }
 

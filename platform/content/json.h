@@ -19,6 +19,8 @@ std::string DescribeJson(const Json& value);
 
 /// One key or index as a JSON pointer step ("~" and "/" escaped).
 std::string PointerToken(std::string_view key);
+/// The same step appended to `out`, with no string of its own.
+void AppendPointerToken(std::string& out, std::string_view key);
 
 /// `text` in double quotes, shortened when long, control characters escaped; for names and paths
 /// inside messages.

@@ -1,6 +1,7 @@
 #include "platform/content/json_quick_parse.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -18,6 +19,26 @@ namespace {
 // Deeper than this the reader gives up whatever the limit says, so it never runs out of stack.
 constexpr int kDeepest = 256;
 
+// What each byte is to the reader, looked up once per byte in its two hot loops.
+enum ByteClass : uint8_t { kOther = 0, kSpace = 1, kPlain = 2 };  // kPlain: copied as it is inside a string
+
+constexpr std::array<uint8_t, 256> MakeClasses() {
+    std::array<uint8_t, 256> classes{};
+    for (int c = 0x20; c < 0x80; ++c)
+        classes[c] = kPlain;
+    classes['"'] = kOther;
+    classes['\\'] = kOther;
+    for (char c : {' ', '\n', '\r', '\t'})
+        classes[static_cast<unsigned char>(c)] |= kSpace;
+    return classes;
+}
+
+constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
+
+inline bool Is(char c, ByteClass what) {
+    return (kClasses[static_cast<unsigned char>(c)] & what) != 0;
+}
+
 class QuickParser {
   public:
     QuickParser(std::string_view text, int maxDepth)
@@ -32,7 +53,7 @@ class QuickParser {
 
   private:
     void SkipSpace() {
-        while (at != end && (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t'))
+        while (at != end && Is(*at, kSpace))
             ++at;
     }
 
@@ -73,8 +94,7 @@ class QuickParser {
         ++at;  // the opening quote
         const char* start = at;
         while (true) {
-            while (at != end && *at != '"' && *at != '\\' && static_cast<unsigned char>(*at) >= 0x20 &&
-                   static_cast<unsigned char>(*at) < 0x80)
+            while (at != end && Is(*at, kPlain))
                 ++at;
             out.append(start, at);
             if (at == end) return false;
