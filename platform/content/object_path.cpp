@@ -1,5 +1,7 @@
 #include "platform/content/object_path.h"
 
+#include <algorithm>
+
 #include "platform/content/json.h"
 
 namespace engine {
@@ -57,6 +59,46 @@ GameObject* FindByPath(const std::vector<GameObject*>& tops, std::string_view pa
 GameObject* FindChildByPath(GameObject& root, std::string_view path, std::string& why) {
     if (path.empty()) return &root;
     return Walk(nullptr, &root, path, "under the instance root", why);
+}
+
+const PathLookup::Names& PathLookup::NamesUnder(const GameObject* parent) {
+    const auto [place, added] = index.try_emplace(parent);
+    Names& names = place->second;
+    if (!added) return names;
+    const auto count = [&](GameObject* candidate) {
+        if (candidate == nullptr) return;
+        Named& named = names[candidate->name];
+        named.object = candidate;
+        ++named.count;
+    };
+    if (parent == nullptr) {
+        for (GameObject* candidate : *tops)
+            count(candidate);
+    } else {
+        const Transform& t = parent->transform();
+        for (int i = 0; i < t.childCount(); ++i)
+            count(t.GetChild(i)->gameObject());
+    }
+    return names;
+}
+
+GameObject* PathLookup::Find(std::string_view path, std::string& why) {
+    if (root != nullptr && path.empty()) return root;
+    const GameObject* parent = root;
+    size_t start = 0;
+    while (true) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view name = path.substr(start, end - start);
+        const Names& names = NamesUnder(parent);
+        const auto found = name.empty() ? names.end() : names.find(name);
+        // An empty step, or anything but exactly one object of the name: the plain walk says which
+        // step failed.
+        if (found == names.end() || found->second.count != 1)
+            return root != nullptr ? FindChildByPath(*root, path, why) : FindByPath(*tops, path, why);
+        if (end == path.size()) return found->second.object;
+        parent = found->second.object;
+        start = end + 1;
+    }
 }
 
 std::string PathBelow(const GameObject& root, const GameObject& target) {

@@ -369,10 +369,11 @@ class Builder {
         PointerStep step(context, "overrides");
         if (!overrides.is_object())
             context.Expected("an object: child path -> component type -> fields", overrides);
+        PathLookup paths(root);
         for (const auto& [path, byType] : overrides.items()) {
             PointerStep pathStep(context, path);
             std::string why;
-            GameObject* target = FindChildByPath(root, path, why);
+            GameObject* target = paths.Find(path, why);
             if (target == nullptr) context.Fail("the override path leads nowhere: " + why);
             if (!byType.is_object()) context.Expected("an object: component type -> fields", byType);
             for (const auto& [typeName, fields] : byType.items()) {
@@ -397,12 +398,13 @@ class Builder {
     // Stage 2 for one file: every reference it read, among its own objects.
     void Resolve(FileScope& scope) {
         ReadContext& context = scope.context;
+        PathLookup paths(scope.tops);
         for (RefRequest& request : context.Deferred()) {
             const auto refuse = [&](const std::string& message) {
                 throw ContentError(context.file(), request.pointer, message + context.origin());
             };
             std::string why;
-            GameObject* target = FindByPath(scope.tops, request.objectPath, why);
+            GameObject* target = paths.Find(request.objectPath, why);
             if (target == nullptr)
                 refuse("the reference " + Quoted(request.objectPath) + " leads nowhere: " + why);
             Component* named = nullptr;
