@@ -6,6 +6,7 @@ kinds, the decorations, and one scene (or template) per row of LEVELS.
 """
 import json
 import os
+import shutil
 import subprocess
 
 from content_json import call, component, instance, obj, renderer, write
@@ -274,6 +275,22 @@ def soap_prefab_path(shape, colour, look):
     return f"prefabs/soap/{shape}_{colour}" + ("" if look == "plain" else f"_{look}") + ".json"
 
 
+def soap_shape_path(shape, look):
+    return f"prefabs/soap/shapes/{shape}" + ("" if look == "plain" else f"_{look}") + ".json"
+
+
+def soap_colour_prefab(baked, shape, colour, look):
+    """A soap block of `shape` in `colour`: its shape's block (read once, however many colours a level
+    places) with the colour put on its base, its pieces and its glaze."""
+    data = baked["shapes"][shape.title()]
+    overrides = {"Bottom": {"MeshRenderer": {"sharedMaterials": [soap_material(colour)]}}}
+    for piece in data["pieces"]:
+        overrides[piece["name"]] = {"MeshRenderer": {"sharedMaterials": [soap_material(colour)]}}
+    if look == "shiny":
+        overrides["Shine"] = {"MeshRenderer": {"sharedMaterials": [shine_material(colour)]}}
+    return {"version": 1, "root": {"prefab": soap_shape_path(shape, look), "overrides": overrides}}
+
+
 def soap_prefab(baked, shape, colour, look):
     """A soap block of `shape` in `colour`: its pieces, each with a box collider, a frozen body, its
     mesh, and a SoapPiece; tagged "Sliceable" on the soap layer."""
@@ -499,10 +516,13 @@ def write_prefabs(baked, levels):
     """The soap blocks the levels use, and the wall kinds."""
     soap_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "prefabs", "soap")
     if os.path.isdir(soap_dir):
-        for stale in os.listdir(soap_dir):
-            os.remove(os.path.join(soap_dir, stale))
+        shutil.rmtree(soap_dir)
+    shapes = {}  # (shape, look): the first colour used, which the shape's own block is made in
     for shape, colour, look in used_soaps(levels):
-        write(soap_prefab_path(shape, colour, look), soap_prefab(baked, shape, colour, look), compact=True)
+        shapes.setdefault((shape, look), colour)
+        write(soap_prefab_path(shape, colour, look), soap_colour_prefab(baked, shape, colour, look), compact=True)
+    for (shape, look), colour in shapes.items():
+        write(soap_shape_path(shape, look), soap_prefab(baked, shape, colour, look), compact=True)
     for kind, root in wall_prefabs().items():
         write(f"prefabs/walls/{kind}.json", {"version": 1, "root": root})
 
