@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -16,6 +18,7 @@
 #include "platform/camera/camera.h"
 #include "platform/gfx/gl.h"
 #include "platform/gfx/gpu_meshes.h"
+#include "platform/gfx/mesh_pack.h"
 #include "platform/gfx/overlay.h"
 #include "platform/gfx/shader_program.h"
 #include "platform/gfx/textures.h"
@@ -70,10 +73,32 @@ void main() {
 }
 )";
 
+// With PULLED defined, each corner comes from the mesh pack (mesh_pack.h) by gl_VertexID instead of
+// from the mesh's own buffers, and the corners past the instance's own count fall outside the view.
+const char* kPulledCorner = R"(
+uniform highp sampler2D uPack;
+layout(location = 12) in vec4 iPull;
+#define PULL_CORNER                                                      \
+    if (float(gl_VertexID) >= iPull.y) {                                 \
+        gl_Position = vec4(2.0, 2.0, 2.0, 1.0);                          \
+        return;                                                          \
+    }                                                                    \
+    int texel = 2 * (int(iPull.x) + gl_VertexID);                        \
+    ivec2 at = ivec2(texel % PACK_WIDTH, texel / PACK_WIDTH);            \
+    vec4 front = texelFetch(uPack, at, 0);                               \
+    vec4 back = texelFetch(uPack, at + ivec2(1, 0), 0);                  \
+    vec3 aPosition = front.xyz;                                          \
+    vec3 aNormal = back.xyz;                                             \
+    vec2 aUv = vec2(front.w, back.w);
+)";
+
 const char* kMeshVertex = R"(
+#ifndef PULLED
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+#define PULL_CORNER
+#endif
 layout(location = 3) in vec4 iModel0;
 layout(location = 4) in vec4 iModel1;
 layout(location = 5) in vec4 iModel2;
@@ -95,6 +120,7 @@ out vec2 vSurfaceUv;
 out vec4 vBand;
 out vec4 vBandColor;
 void main() {
+    PULL_CORNER
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -183,13 +209,17 @@ void main() {
 )";
 
 const char* kShadowVertex = R"(
+#ifndef PULLED
 layout(location = 0) in vec3 aPosition;
+#define PULL_CORNER
+#endif
 layout(location = 3) in vec4 iModel0;
 layout(location = 4) in vec4 iModel1;
 layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 uniform mat4 uLightViewProjection;
 void main() {
+    PULL_CORNER
     gl_Position = uLightViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
 }
 )";
@@ -238,11 +268,13 @@ struct Instance {
     glm::vec4 uvTransform;
     glm::vec4 band;       // highlight edges (EDGE_1, EDGE_2), TEXTURE_OFFSET, TEXTURE_ROTATION in degrees
     glm::vec4 bandColor;  // MAIN_COLOR
+    glm::vec4 pull;       // packed meshes: first corner, corners
 };
 
 // The texture is a view of the name its batch keeps, so looking a batch up copies no string.
 struct BatchKey {
-    const Mesh* mesh;
+    const Mesh* mesh;        // null for packed meshes, which draw by size class
+    uint32_t pulledCorners;  // the class's corners per instance; 0 for a mesh drawn from its own buffers
     std::string_view texture;
     bool lit;
     bool transparent;
@@ -252,7 +284,7 @@ struct BatchKey {
 
 struct BatchKeyHash {
     size_t operator()(const BatchKey& k) const {
-        size_t h = std::hash<const void*>()(k.mesh);
+        size_t h = std::hash<const void*>()(k.mesh) ^ (static_cast<size_t>(k.pulledCorners) << 8);
         h ^= std::hash<std::string_view>()(k.texture) + 0x9e3779b9 + (h << 6) + (h >> 2);
         return h ^ (static_cast<size_t>(k.lit) << 1) ^ (static_cast<size_t>(k.transparent) << 2) ^
                (static_cast<size_t>(k.castsShadows) << 3);
@@ -263,7 +295,7 @@ struct BatchKeyHash {
 struct Batch {
     std::string texture;
     BatchKey key;
-    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Mesh> mesh;  // none for a packed class
     std::vector<Instance> instances;
 };
 
@@ -287,6 +319,10 @@ bool IsUnlitShader(const std::string& shader) {
 
 struct SceneRenderer::Impl {
     ShaderProgram sky, mesh, effect, shadow;
+    ShaderProgram pulledMesh, pulledShadow;  // the same, reading corners from the pack
+    MeshPack pack;
+    bool packing = true;
+    unsigned pulledArray = 0;  // instance attributes only
     unsigned shadowMap = 0, shadowFramebuffer = 0;
     GpuMeshes meshes;
     Textures textures;
@@ -304,7 +340,6 @@ struct SceneRenderer::Impl {
     std::vector<LineRenderer*> lines;
     std::unordered_map<BatchKey, Batch*, BatchKeyHash> batchIndex;
     std::vector<std::unique_ptr<Batch>> batches;
-    std::vector<Instance> allInstances;
     std::vector<EffectVertex> solid, soft;
     std::vector<glm::vec3> points;
 
@@ -318,57 +353,150 @@ struct SceneRenderer::Impl {
     int idBandRotation = Material::PropertyToId("TEXTURE_ROTATION");
     int idBandColor = Material::PropertyToId("MAIN_COLOR");
 
+    // What an instance takes from its material, read once per material per frame (many pieces share
+    // one); a material does not change while a frame is built.
+    struct MaterialLook {
+        const std::string* texture;
+        glm::vec4 color{1.0f};
+        glm::vec4 emission{0.0f, 0.0f, 0.0f, 0.5f};  // rgb emission, a smoothness
+        glm::vec4 uv{1.0f, 1.0f, 0.0f, 0.0f};
+        glm::vec4 band{0.0f}, bandColor{0.0f};
+        bool unlitShader = false;
+    };
+    std::unordered_map<const Material*, MaterialLook> looks;  // this frame's
+
+    const MaterialLook& LookOf(const Material* material) {
+        static const std::string none;
+        auto [it, made] = looks.try_emplace(material);
+        MaterialLook& look = it->second;
+        if (!made) return look;
+        look.texture = &none;
+        if (material == nullptr) return look;
+        look.texture = &material->GetTexture(idMap);
+        if (material->HasProperty(idBase)) look.color = material->GetColor(idBase);
+        look.unlitShader = IsUnlitShader(material->shader());
+        if (material->HasProperty(idEmission))
+            look.emission = glm::vec4(glm::vec3(material->GetColor(idEmission)), 0.0f);
+        look.emission.a = material->HasProperty(idSmoothness) ? material->GetFloat(idSmoothness) : 0.5f;
+        look.uv = glm::vec4(material->GetTextureScale(idMap), material->GetTextureOffset(idMap));
+        // Only a highlight material has edges; equal edges draw no band.
+        if (material->HasProperty(idEdgeStart) && material->HasProperty(idEdgeEnd)) {
+            look.band = {material->GetFloat(idEdgeStart), material->GetFloat(idEdgeEnd),
+                         material->GetFloat(idBandOffset), material->GetFloat(idBandRotation)};
+            look.bandColor =
+                material->HasProperty(idBandColor) ? material->GetColor(idBandColor) : glm::vec4(1.0f);
+        }
+        return look;
+    }
+
+    // World matrices of this frame: a parent's is found once for all its children (a block's pieces,
+    // which mostly come one after another).
+    std::unordered_map<const Transform*, glm::mat4> parentWorlds;
+    const Transform* lastParent = nullptr;
+    glm::mat4 lastParentWorld{1.0f};
+
+    glm::mat4 WorldOf(const Transform& t) {
+        // Transform::localToWorldMatrix's translate × rotate × scale product, written out: its other
+        // terms are products with 0 and 1, so the numbers are the same.
+        glm::mat4 local = glm::mat4_cast(t.localRotation());
+        const glm::vec3 scale = t.localScale();
+        local[0] *= scale.x;
+        local[1] *= scale.y;
+        local[2] *= scale.z;
+        local[3] = glm::vec4(t.localPosition(), 1.0f);
+        const Transform* parent = t.parent();
+        if (parent == nullptr) return local;
+        if (parent != lastParent) {
+            auto found = parentWorlds.find(parent);
+            if (found == parentWorlds.end()) found = parentWorlds.emplace(parent, WorldOf(*parent)).first;
+            lastParent = parent;
+            lastParentWorld = found->second;
+        }
+        return lastParentWorld * local;
+    }
+
+    // The mesh filter each mesh renderer drew with, by the renderer's slot in the object table: a
+    // renderer's object is searched for its filter once, not every frame. The slot's generation
+    // tells a renderer from a later one in the same slot.
+    struct FilterHint {
+        uint32_t generation = 0;
+        Ref<MeshFilter> filter;
+    };
+    std::vector<FilterHint> filterHints;
+
+    // The object's first MeshFilter, as GameObject::GetComponent finds it. A remembered filter still
+    // alive on the same object is still the first: components only ever join at the end.
+    const MeshFilter* FilterOf(const MeshRenderer& r) {
+        const ObjectId id = r.Id();
+        if (id.index >= filterHints.size()) filterHints.resize(id.index + 1);
+        FilterHint& hint = filterHints[id.index];
+        if (hint.generation == id.generation)
+            if (const MeshFilter* kept = hint.filter.Get();
+                kept != nullptr && &kept->gameObject() == &r.gameObject())
+                return kept;
+        MeshFilter* found = r.gameObject().GetComponent<MeshFilter>();
+        hint = FilterHint{id.generation, Ref<MeshFilter>(found)};
+        return found;
+    }
+
+    // The batch the previous instance went to: a level's pieces mostly follow one another.
+    Batch* lastBatch = nullptr;
+
+    void Collect(const ViewBasis& view);
+
     void Add(const std::shared_ptr<Mesh>& m, const Material* material, const glm::mat4& model, glm::vec4 tint,
              bool forceUnlit, bool castsShadows = true) {
-        static const std::string none;
-        const std::string& texture = material ? material->GetTexture(idMap) : none;
+        const MaterialLook& look = LookOf(material);
+        const std::string& texture = *look.texture;
         glm::vec4 color = tint;
-        glm::vec4 emission(0.0f, 0.0f, 0.0f, 0.5f);
-        glm::vec4 uv(1.0f, 1.0f, 0.0f, 0.0f);
-        glm::vec4 band(0.0f), bandColor(0.0f);
-        bool lit = !forceUnlit;
-        if (material) {
-            color *= material->HasProperty(idBase) ? material->GetColor(idBase) : glm::vec4(1.0f);
-            lit = lit && !IsUnlitShader(material->shader());
-            if (material->HasProperty(idEmission))
-                emission = glm::vec4(glm::vec3(material->GetColor(idEmission)), 0.0f);
-            emission.a = material->HasProperty(idSmoothness) ? material->GetFloat(idSmoothness) : 0.5f;
-            const glm::vec2 scale = material->GetTextureScale(idMap),
-                            offset = material->GetTextureOffset(idMap);
-            uv = glm::vec4(scale, offset);
-            // Only a highlight material has edges; equal edges draw no band.
-            if (material->HasProperty(idEdgeStart) && material->HasProperty(idEdgeEnd)) {
-                band = {material->GetFloat(idEdgeStart), material->GetFloat(idEdgeEnd),
-                        material->GetFloat(idBandOffset), material->GetFloat(idBandRotation)};
-                bandColor =
-                    material->HasProperty(idBandColor) ? material->GetColor(idBandColor) : glm::vec4(1.0f);
-            }
-        }
+        if (material) color *= look.color;
+        const glm::vec4& emission = look.emission;
+        const glm::vec4& uv = look.uv;
+        const glm::vec4& band = look.band;
+        const glm::vec4& bandColor = look.bandColor;
+        const bool lit = !forceUnlit && !(material && look.unlitShader);
         if (color.a <= 0.0f) return;
         const bool transparent = color.a < 0.999f;
-        const BatchKey key{m.get(), texture, lit, transparent, castsShadows && lit && !transparent};
-        auto found = batchIndex.find(key);
-        Batch* batch = found != batchIndex.end() ? found->second : nullptr;
+        // Opaque small meshes draw from the pack, one call per size class; transparent ones keep
+        // their own batches, whose order the blending depends on.
+        const std::optional<PackedMesh> packed = packing && !transparent ? pack.Place(m) : std::nullopt;
+        const Mesh* own = packed ? nullptr : m.get();
+        const uint32_t pulled = packed ? MeshPack::ClassOf(packed->corners) : 0;
+        const BatchKey key{own, pulled, texture, lit, transparent, castsShadows && lit && !transparent};
+        Batch* batch = lastBatch != nullptr && lastBatch->key == key ? lastBatch : nullptr;
+        if (batch == nullptr) {
+            auto found = batchIndex.find(key);
+            if (found != batchIndex.end()) batch = found->second;
+        }
         if (batch == nullptr) {
             auto made = std::make_unique<Batch>();
             made->texture = texture;
-            made->key = BatchKey{m.get(), made->texture, key.lit, key.transparent, key.castsShadows};
-            made->mesh = m;
+            made->key = BatchKey{own, pulled, made->texture, key.lit, key.transparent, key.castsShadows};
+            if (!packed) made->mesh = m;
             batch = made.get();
             batchIndex.emplace(batch->key, batch);
             batches.push_back(std::move(made));
         }
-        batch->instances.push_back(Instance{model, color, emission, uv, band, bandColor});
+        lastBatch = batch;
+        const glm::vec4 pull = packed ? glm::vec4(static_cast<float>(packed->first),
+                                                  static_cast<float>(packed->corners), 0.0f, 0.0f)
+                                      : glm::vec4(0.0f);
+        batch->instances.push_back(Instance{model, color, emission, uv, band, bandColor, pull});
     }
 };
 
 SceneRenderer::SceneRenderer() : impl(std::make_unique<Impl>()) {}
+
+void SceneRenderer::SetMeshPacking(bool on) {
+    impl->packing = on;
+}
 
 SceneRenderer::~SceneRenderer() {
     if (impl->instanceBuffer != 0) glDeleteBuffers(1, &impl->instanceBuffer);
     if (impl->effectBuffer != 0) glDeleteBuffers(1, &impl->effectBuffer);
     if (impl->effectArray != 0) glDeleteVertexArrays(1, &impl->effectArray);
     if (impl->emptyArray != 0) glDeleteVertexArrays(1, &impl->emptyArray);
+    if (impl->pulledArray != 0) glDeleteVertexArrays(1, &impl->pulledArray);
     if (impl->shadowFramebuffer != 0) glDeleteFramebuffers(1, &impl->shadowFramebuffer);
     if (impl->shadowMap != 0) glDeleteTextures(1, &impl->shadowMap);
 }
@@ -378,6 +506,10 @@ bool SceneRenderer::Load(std::string* error) {
     if (!impl->mesh.Build(kMeshVertex, kMeshFragment, error)) return false;
     if (!impl->effect.Build(kEffectVertex, kEffectFragment, error)) return false;
     if (!impl->shadow.Build(kShadowVertex, kShadowFragment, error)) return false;
+    const std::string pulled =
+        "#define PULLED\n#define PACK_WIDTH " + std::to_string(MeshPack::kWidth) + "\n" + kPulledCorner;
+    if (!impl->pulledMesh.Build(pulled + kMeshVertex, kMeshFragment, error)) return false;
+    if (!impl->pulledShadow.Build(pulled + kShadowVertex, kShadowFragment, error)) return false;
     glGenTextures(1, &impl->shadowMap);
     glBindTexture(GL_TEXTURE_2D, impl->shadowMap);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
@@ -396,6 +528,7 @@ bool SceneRenderer::Load(std::string* error) {
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGenVertexArrays(1, &impl->emptyArray);
+    glGenVertexArrays(1, &impl->pulledArray);
     glGenBuffers(1, &impl->instanceBuffer);
     glGenVertexArrays(1, &impl->effectArray);
     glGenBuffers(1, &impl->effectBuffer);
@@ -413,6 +546,107 @@ bool SceneRenderer::Load(std::string* error) {
                           reinterpret_cast<void*>(offsetof(EffectVertex, uv)));
     glBindVertexArray(0);
     return true;
+}
+
+// Collects what is visible into the batches and effect vertices.
+void SceneRenderer::Impl::Collect(const ViewBasis& view) {
+    World& world = World::Current();
+    // Two passes over the world: everything that draws is a renderer or a shape.
+    renderers.clear();
+    shapes.clear();
+    particleRenderers.clear();
+    trails.clear();
+    lines.clear();
+    solid.clear();
+    soft.clear();
+    world.FindObjectsOfType(renderers);
+    world.FindObjectsOfType(shapes);
+
+    looks.clear();
+    parentWorlds.clear();
+    lastParent = nullptr;
+    lastBatch = nullptr;
+    batchIndex.clear();
+    // A batch that drew nothing last frame goes, so it stops holding its mesh; the others keep
+    // their storage.
+    std::erase_if(batches, [](const std::unique_ptr<Batch>& b) { return b->instances.empty(); });
+    for (auto& b : batches) {
+        b->instances.clear();
+        batchIndex.emplace(b->key, b.get());
+    }
+
+    std::shared_ptr<Mesh> quad, ball;
+    for (Renderer* any : renderers) {
+        if (!any->isVisible()) continue;
+        if (auto* r = dynamic_cast<MeshRenderer*>(any)) {
+            const MeshFilter* filter = FilterOf(*r);
+            if (filter == nullptr || filter->sharedMesh == nullptr ||
+                filter->sharedMesh->triangleCount() == 0)
+                continue;
+            const Material* material =
+                r->sharedMaterials.empty() ? nullptr : r->sharedMaterials.front().get();
+            if (material == nullptr) material = Assets::DefaultMaterial().get();
+            Add(filter->sharedMesh, material, WorldOf(r->transform()), glm::vec4(1.0f), false,
+                r->shadowCasting != ShadowCasting::Off);
+        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(any)) {
+            if (sprite->sprite.empty()) continue;
+            if (quad == nullptr) quad = Assets::BuiltinMesh(PrimitiveType::Quad);
+            const glm::mat4 model =
+                glm::scale(sprite->transform().localToWorldMatrix(),
+                           glm::vec3(sprite->size.x * (sprite->flipX ? -1.0f : 1.0f),
+                                     sprite->size.y * (sprite->flipY ? -1.0f : 1.0f), 1.0f));
+            Add(quad, sprite->sharedMaterial().get(), model, sprite->color, true);
+        } else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(any)) {
+            particleRenderers.push_back(particles);
+        } else if (auto* trail = dynamic_cast<TrailRenderer*>(any)) {
+            trails.push_back(trail);
+        } else if (auto* line = dynamic_cast<LineRenderer*>(any)) {
+            lines.push_back(line);
+        }
+    }
+
+    for (ParticleSystemRenderer* r : particleRenderers) {
+        const ParticleSystem* system = r->gameObject().GetComponent<ParticleSystem>();
+        if (system == nullptr || system->particleCount() == 0) continue;
+        const Material* material = r->sharedMaterial().get();
+        const glm::vec4 tint = material ? material->GetColor(idBase) : glm::vec4(1.0f);
+        const bool isSoft = material && material->GetTexture(idMap) == "soft";
+        AppendParticles(*system, *r, tint, view, isSoft ? soft : solid);
+    }
+    for (TrailRenderer* r : trails) {
+        if (r->points().empty()) continue;
+        points.clear();
+        // The style runs from the newest point (at the object) to the oldest.
+        if (r->emitting) points.push_back(r->transform().position());
+        for (auto it = r->points().rbegin(); it != r->points().rend(); ++it)
+            points.push_back(it->position);
+        const Material* material = r->sharedMaterial().get();
+        const glm::vec4 tint = material ? material->GetColor(idBase) : glm::vec4(1.0f);
+        AppendRibbon(points, r->style, tint, view,
+                     material && material->GetTexture(idMap) == "soft" ? soft : solid);
+    }
+    for (LineRenderer* r : lines) {
+        if (r->positions.size() < 2) continue;
+        points = r->WorldPositions();
+        if (r->loop) points.push_back(points.front());
+        const Material* material = r->sharedMaterial().get();
+        const glm::vec4 tint = material ? material->GetColor(idBase) : glm::vec4(1.0f);
+        AppendRibbon(points, r->style, tint, view, solid);
+    }
+    for (Shape* shape : shapes) {
+        if (!shape->isActiveAndEnabled() || shape->color.a <= 0.0f) continue;
+        const glm::mat4 toWorld = shape->transform().localToWorldMatrix();
+        if (auto* disc = dynamic_cast<Disc*>(shape)) {
+            AppendDisc(*disc, toWorld, solid);
+        } else if (auto* line = dynamic_cast<Line*>(shape)) {
+            AppendLineShape(*line, toWorld, view, solid);
+        } else if (auto* rectangle = dynamic_cast<Rectangle*>(shape)) {
+            AppendRectangle(*rectangle, toWorld, solid);
+        } else if (auto* sphere = dynamic_cast<Sphere*>(shape)) {
+            if (ball == nullptr) ball = Assets::BuiltinMesh(PrimitiveType::Sphere);
+            Add(ball, nullptr, glm::scale(toWorld, glm::vec3(sphere->radius * 2.0f)), sphere->color, false);
+        }
+    }
 }
 
 void SceneRenderer::Render(int width, int height) {
@@ -451,121 +685,37 @@ void SceneRenderer::Render(int width, int height) {
     viewProj =
         Projection(*camera, static_cast<float>(width) / static_cast<float>(std::max(height, 1))) * viewMatrix;
 
-    World& world = World::Current();
-    // Two passes over the world: everything that draws is a renderer or a shape.
-    d.renderers.clear();
-    d.shapes.clear();
-    d.particleRenderers.clear();
-    d.trails.clear();
-    d.lines.clear();
-    d.solid.clear();
-    d.soft.clear();
-    world.FindObjectsOfType(d.renderers);
-    world.FindObjectsOfType(d.shapes);
-
-    d.batchIndex.clear();
-    // A batch that drew nothing last frame goes, so it stops holding its mesh; the others keep
-    // their storage.
-    std::erase_if(d.batches, [](const std::unique_ptr<Batch>& b) { return b->instances.empty(); });
-    for (auto& b : d.batches) {
-        b->instances.clear();
-        d.batchIndex.emplace(b->key, b.get());
-    }
-
-    std::shared_ptr<Mesh> quad, ball;
-    for (Renderer* any : d.renderers) {
-        if (!any->isVisible()) continue;
-        if (auto* r = dynamic_cast<MeshRenderer*>(any)) {
-            const MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
-            if (filter == nullptr || filter->sharedMesh == nullptr ||
-                filter->sharedMesh->triangleCount() == 0)
-                continue;
-            const Material* material =
-                r->sharedMaterials.empty() ? nullptr : r->sharedMaterials.front().get();
-            if (material == nullptr) material = Assets::DefaultMaterial().get();
-            d.Add(filter->sharedMesh, material, r->transform().localToWorldMatrix(), glm::vec4(1.0f), false,
-                  r->shadowCasting != ShadowCasting::Off);
-        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(any)) {
-            if (sprite->sprite.empty()) continue;
-            if (quad == nullptr) quad = Assets::BuiltinMesh(PrimitiveType::Quad);
-            const glm::mat4 model =
-                glm::scale(sprite->transform().localToWorldMatrix(),
-                           glm::vec3(sprite->size.x * (sprite->flipX ? -1.0f : 1.0f),
-                                     sprite->size.y * (sprite->flipY ? -1.0f : 1.0f), 1.0f));
-            d.Add(quad, sprite->sharedMaterial().get(), model, sprite->color, true);
-        } else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(any)) {
-            d.particleRenderers.push_back(particles);
-        } else if (auto* trail = dynamic_cast<TrailRenderer*>(any)) {
-            d.trails.push_back(trail);
-        } else if (auto* line = dynamic_cast<LineRenderer*>(any)) {
-            d.lines.push_back(line);
-        }
-    }
-
-    for (ParticleSystemRenderer* r : d.particleRenderers) {
-        const ParticleSystem* system = r->gameObject().GetComponent<ParticleSystem>();
-        if (system == nullptr || system->particleCount() == 0) continue;
-        const Material* material = r->sharedMaterial().get();
-        const glm::vec4 tint = material ? material->GetColor(d.idBase) : glm::vec4(1.0f);
-        const bool isSoft = material && material->GetTexture(d.idMap) == "soft";
-        AppendParticles(*system, *r, tint, view, isSoft ? d.soft : d.solid);
-    }
-    for (TrailRenderer* r : d.trails) {
-        if (r->points().empty()) continue;
-        d.points.clear();
-        // The style runs from the newest point (at the object) to the oldest.
-        if (r->emitting) d.points.push_back(r->transform().position());
-        for (auto it = r->points().rbegin(); it != r->points().rend(); ++it)
-            d.points.push_back(it->position);
-        const Material* material = r->sharedMaterial().get();
-        const glm::vec4 tint = material ? material->GetColor(d.idBase) : glm::vec4(1.0f);
-        AppendRibbon(d.points, r->style, tint, view,
-                     material && material->GetTexture(d.idMap) == "soft" ? d.soft : d.solid);
-    }
-    for (LineRenderer* r : d.lines) {
-        if (r->positions.size() < 2) continue;
-        d.points = r->WorldPositions();
-        if (r->loop) d.points.push_back(d.points.front());
-        const Material* material = r->sharedMaterial().get();
-        const glm::vec4 tint = material ? material->GetColor(d.idBase) : glm::vec4(1.0f);
-        AppendRibbon(d.points, r->style, tint, view, d.solid);
-    }
-    for (Shape* shape : d.shapes) {
-        if (!shape->isActiveAndEnabled() || shape->color.a <= 0.0f) continue;
-        const glm::mat4 toWorld = shape->transform().localToWorldMatrix();
-        if (auto* disc = dynamic_cast<Disc*>(shape)) {
-            AppendDisc(*disc, toWorld, d.solid);
-        } else if (auto* line = dynamic_cast<Line*>(shape)) {
-            AppendLineShape(*line, toWorld, view, d.solid);
-        } else if (auto* rectangle = dynamic_cast<Rectangle*>(shape)) {
-            AppendRectangle(*rectangle, toWorld, d.solid);
-        } else if (auto* sphere = dynamic_cast<Sphere*>(shape)) {
-            if (ball == nullptr) ball = Assets::BuiltinMesh(PrimitiveType::Sphere);
-            d.Add(ball, nullptr, glm::scale(toWorld, glm::vec3(sphere->radius * 2.0f)), sphere->color, false);
-        }
-    }
-
-    // One instance buffer for the whole frame; each batch draws its own range of it.
-    d.allInstances.clear();
-    for (const auto& b : d.batches)
-        d.allInstances.insert(d.allInstances.end(), b->instances.begin(), b->instances.end());
+    d.Collect(view);
     stats.buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - buildStart).count();
 
     // ---- Draw ----
+    // One instance buffer for the whole frame; each batch draws its own range of it, in batch order.
     glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
-    const size_t instanceBytes = d.allInstances.size() * sizeof(Instance);
+    size_t instanceBytes = 0;
+    for (const auto& b : d.batches)
+        instanceBytes += b->instances.size() * sizeof(Instance);
     if (instanceBytes > d.instanceCapacity) {
         d.instanceCapacity = std::max(instanceBytes, d.instanceCapacity * 2);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instanceCapacity), nullptr, GL_DYNAMIC_DRAW);
     }
-    if (instanceBytes > 0)
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceBytes), d.allInstances.data());
+    {
+        size_t at = 0;
+        for (const auto& b : d.batches) {
+            const size_t bytes = b->instances.size() * sizeof(Instance);
+            if (bytes == 0) continue;
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(bytes),
+                            b->instances.data());
+            at += bytes;
+        }
+    }
 
-    const auto bindInstances = [&](const GpuMesh& gpu, size_t first) {
-        glBindVertexArray(gpu.vertexArray);
+    // A batch's vertex array (its mesh's, or for a packed class one without vertex buffers) with the
+    // batch's range of the instance buffer; returns the corners to draw per instance for a packed class.
+    const auto bindInstances = [&](const Batch& batch, size_t first) {
+        glBindVertexArray(batch.mesh ? d.meshes.Get(batch.mesh).vertexArray : d.pulledArray);
         glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
         const size_t base = first * sizeof(Instance);
-        for (int column = 0; column < 9; ++column) {
+        for (int column = 0; column < 10; ++column) {
             const GLuint location = 3 + column;
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
@@ -590,19 +740,40 @@ void SceneRenderer::Render(int width, int height) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    d.shadow.Use();
-    glUniformMatrix4fv(d.shadow.Uniform("uLightViewProjection"), 1, GL_FALSE, &lightViewProj[0][0]);
+    // The pack on unit 2 for both pulled programs.
+    glActiveTexture(GL_TEXTURE2);
+    d.pack.Upload();
+    glActiveTexture(GL_TEXTURE0);
+    for (const ShaderProgram* program : {&d.shadow, &d.pulledShadow}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("uLightViewProjection"), 1, GL_FALSE, &lightViewProj[0][0]);
+        glUniform1i(program->Uniform("uPack"), 2);  // only the pulled one has it
+    }
+    // Draws a batch's instances, from its mesh's buffers or its class's corners in the pack.
+    const ShaderProgram* inUse = nullptr;
+    const auto drawBatch = [&](const Batch& batch, size_t first, const ShaderProgram& own,
+                               const ShaderProgram& pulled) {
+        const ShaderProgram& program = batch.mesh ? own : pulled;
+        if (inUse != &program) {
+            program.Use();
+            inUse = &program;
+        }
+        bindInstances(batch, first);
+        const auto count = static_cast<GLsizei>(batch.instances.size());
+        if (batch.mesh)
+            glDrawElementsInstanced(GL_TRIANGLES, d.meshes.Get(batch.mesh).indexCount, GL_UNSIGNED_INT,
+                                    nullptr, count);
+        else
+            glDrawArraysInstanced(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.key.pulledCorners), count);
+        ++stats.drawCalls;
+    };
     {
         size_t offset = 0;
         for (const auto& batch : d.batches) {
             const size_t first = offset;
             offset += batch->instances.size();
             if (batch->instances.empty() || !batch->key.castsShadows) continue;
-            const GpuMesh& gpu = d.meshes.Get(batch->mesh);
-            bindInstances(gpu, first);
-            glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(batch->instances.size()));
-            ++stats.drawCalls;
+            drawBatch(*batch, first, d.shadow, d.pulledShadow);
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -628,21 +799,26 @@ void SceneRenderer::Render(int width, int height) {
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    d.mesh.Use();
-    glUniformMatrix4fv(d.mesh.Uniform("uViewProjection"), 1, GL_FALSE, &viewProj[0][0]);
-    glUniform3fv(d.mesh.Uniform("uCameraPosition"), 1, &view.position.x);
-    glUniform3fv(d.mesh.Uniform("uLightDirection"), 1, &kLightDirection.x);
-    glUniform3fv(d.mesh.Uniform("uFogColor"), 1, &camera->horizonColor.x);
-    glUniform3fv(d.mesh.Uniform("uSkyColor"), 1, &camera->skyColor.x);
-    glUniform2f(d.mesh.Uniform("uFog"), kFogStart, kFogEnd);
-    glUniformMatrix4fv(d.mesh.Uniform("uLightViewProjection"), 1, GL_FALSE, &lightViewProj[0][0]);
-    glUniform1f(d.mesh.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);
-    glUniform1i(d.mesh.Uniform("uTexture"), 0);
-    glUniform1i(d.mesh.Uniform("uShadowMap"), 1);
+    for (const ShaderProgram* program : {&d.pulledMesh, &d.mesh}) {
+        const ShaderProgram& p = *program;
+        p.Use();
+        glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProj[0][0]);
+        glUniform3fv(p.Uniform("uCameraPosition"), 1, &view.position.x);
+        glUniform3fv(p.Uniform("uLightDirection"), 1, &kLightDirection.x);
+        glUniform3fv(p.Uniform("uFogColor"), 1, &camera->horizonColor.x);
+        glUniform3fv(p.Uniform("uSkyColor"), 1, &camera->skyColor.x);
+        glUniform2f(p.Uniform("uFog"), kFogStart, kFogEnd);
+        glUniformMatrix4fv(p.Uniform("uLightViewProjection"), 1, GL_FALSE, &lightViewProj[0][0]);
+        glUniform1f(p.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);
+        glUniform1i(p.Uniform("uTexture"), 0);
+        glUniform1i(p.Uniform("uShadowMap"), 1);
+        glUniform1i(p.Uniform("uPack"), 2);  // only the pulled one has it
+    }
+    inUse = &d.mesh;
+    const int litOwn = d.mesh.Uniform("uLit"), litPulled = d.pulledMesh.Uniform("uLit");
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, d.shadowMap);
     glActiveTexture(GL_TEXTURE0);
-    const int litLocation = d.mesh.Uniform("uLit");
     for (int pass = 0; pass < 2; ++pass) {
         const bool transparent = pass == 1;
         if (transparent) {
@@ -657,13 +833,12 @@ void SceneRenderer::Render(int width, int height) {
             const size_t first = offset;
             offset += count;
             if (count == 0 || b.key.transparent != transparent) continue;
-            const GpuMesh& gpu = d.meshes.Get(b.mesh);
-            bindInstances(gpu, first);
             glBindTexture(GL_TEXTURE_2D, d.textures.Get(b.texture));
-            glUniform1f(litLocation, b.key.lit ? 1.0f : 0.0f);
-            glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(count));
-            ++stats.drawCalls;
+            const ShaderProgram& program = b.mesh ? d.mesh : d.pulledMesh;
+            if (inUse != &program) program.Use();
+            inUse = &program;
+            glUniform1f(b.mesh ? litOwn : litPulled, b.key.lit ? 1.0f : 0.0f);
+            drawBatch(b, first, d.mesh, d.pulledMesh);
             ++stats.batches;
             stats.instances += static_cast<int>(count);
         }
@@ -718,8 +893,11 @@ void SceneRenderer::Render(int width, int height) {
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
     d.meshes.DropUnused();
+    d.pack.DropUnused();
     last = stats;
 }
 

@@ -4,7 +4,9 @@
 // shadows draws into it once), a sky gradient, then every visible MeshRenderer (and
 // SpriteRenderer) batched by mesh, texture, lighting, transparency and shadow casting into one
 // instanced draw per batch (per-object colours, emission and texture placement travel with
-// each instance, so per-object material instances do not split batches), then the particles,
+// each instance, so per-object material instances do not split batches; opaque meshes of up to
+// MeshPack::kMaxCorners corners are batched by size class instead of by mesh and drawn from the
+// mesh pack, see mesh_pack.h, so pieces of many shapes share a call), then the particles,
 // trails, lines and vector shapes in two draws (solid and soft-edged), then the overlay (3D
 // text labels and UI canvases) when one is set. The view is the main camera's transform, which
 // the camera brain has placed (the normal or the fever view, or the blend between them); its
@@ -62,6 +64,10 @@ class SceneRenderer {
 
     /// Draws the frame into the bound framebuffer, `width` × `height` pixels.
     void Render(int width, int height);
+
+    /// Whether small opaque meshes draw from the mesh pack, many shapes to a call (the default), or
+    /// each from its own buffers.
+    void SetMeshPacking(bool on);
 
     /// Draws after the 3D pass; not owned, may be nullptr.
     void SetOverlay(Overlay* overlay) { this->overlay = overlay; }

@@ -438,6 +438,21 @@ void World::Compact() {
     std::erase(objects, nullptr);
     for (size_t i = 0; i < objects.size(); ++i)
         objects[i]->registryIndex = i;
+    // Where each component moves to, so the type indexes follow it (freed ones drop out).
+    std::vector<size_t> moved(componentList.size() + 1);
+    size_t kept = 0;
+    for (size_t i = 0; i < componentList.size(); ++i) {
+        moved[i] = kept;
+        if (componentList[i] != nullptr) ++kept;
+    }
+    moved[componentList.size()] = kept;
+    for (auto& [type, index] : typeIndexes) {
+        size_t out = 0;
+        for (size_t place : index.places)
+            if (componentList[place] != nullptr) index.places[out++] = moved[place];
+        index.places.resize(out);
+        index.scanned = moved[index.scanned];
+    }
     std::erase(componentList, nullptr);
     for (size_t i = 0; i < componentList.size(); ++i)
         componentList[i]->registryIndex = i;

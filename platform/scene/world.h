@@ -25,6 +25,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -85,17 +87,20 @@ class World {
     /// The first live component of type T on an object active in the hierarchy, in creation order.
     template <class T>
     T* FindObjectOfType() const {
-        for (Component* c : componentList)
-            if (auto* match = dynamic_cast<T*>(c); match && IsFindable(*c)) return match;
+        for (size_t index : ComponentsOf<T>())
+            if (Component* c = componentList[index]; c != nullptr && IsFindable(*c))
+                return static_cast<T*>(c);
         return nullptr;
     }
 
     /// Appends every live component of type T on an object active in the hierarchy to `out`, in
-    /// creation order (one pass; what a renderer collects each frame).
+    /// creation order (what a renderer collects each frame). Each component is tested for being a T
+    /// once, the first time a search for T meets it, so a search costs what it finds.
     template <class T>
     void FindObjectsOfType(std::vector<T*>& out) const {
-        for (Component* c : componentList)
-            if (auto* match = dynamic_cast<T*>(c); match && IsFindable(*c)) out.push_back(match);
+        for (size_t index : ComponentsOf<T>())
+            if (Component* c = componentList[index]; c != nullptr && IsFindable(*c))
+                out.push_back(static_cast<T*>(c));
     }
 
     /// Root objects (no parent) in creation order.
@@ -134,6 +139,21 @@ class World {
     bool IsDoomed(const Component& component) const;
     bool IsFindable(const Component& component) const;
 
+    // The places in componentList of every component of one type that searches have looked for, in
+    // creation order: brought up to date with the components made since, kept right by Compact.
+    struct TypeIndex {
+        std::vector<size_t> places;
+        size_t scanned = 0;  // componentList is tested up to here
+    };
+    template <class T>
+    const std::vector<size_t>& ComponentsOf() const {
+        TypeIndex& index = typeIndexes[std::type_index(typeid(T))];
+        for (; index.scanned < componentList.size(); ++index.scanned)
+            if (Component* c = componentList[index.scanned]; c != nullptr && dynamic_cast<T*>(c) != nullptr)
+                index.places.push_back(index.scanned);
+        return index.places;
+    }
+
     // ---- Destruction ----
     // Carries out the pending destructions, also the ones their hooks request.
     void DestroyPending();
@@ -147,8 +167,9 @@ class World {
     // as many of them as of filled ones.
     void Compact();
 
-    std::vector<std::unique_ptr<GameObject>> objects;  // creation order; null once freed
-    std::vector<Component*> componentList;             // creation order; null once freed
+    std::vector<std::unique_ptr<GameObject>> objects;                    // creation order; null once freed
+    std::vector<Component*> componentList;                               // creation order; null once freed
+    mutable std::unordered_map<std::type_index, TypeIndex> typeIndexes;  // by the type searched for
     // Per frame hook (FixedUpdate, Update, LateUpdate): the components whose type has it, in
     // creation order; null once freed. The passes visit only these.
     std::vector<Component*> hookLists[3];

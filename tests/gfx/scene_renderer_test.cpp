@@ -76,6 +76,58 @@ TEST_F(SceneRendererTest, ManyObjectsWithTheirOwnColoursTakeOneBatch) {
     EXPECT_EQ(renderer->stats().drawCalls, 3);
 }
 
+TEST_F(SceneRendererTest, PiecesOfManyShapesShareACallAndLookAsIfEachWereDrawnFromItsOwnMesh) {
+    // Thirty pieces, each a box of its own proportions (its own mesh, as a cut soap's pieces are).
+    for (int i = 0; i < 30; ++i) {
+        MeshRenderer& r = Cube(glm::vec3((i % 6) - 2.5f, (i / 6) - 2.0f, 12.0f),
+                               glm::vec4(0.3f + i / 60.0f, 0.6f, 0.4f, 1.0f));
+        std::shared_ptr<Mesh> own = r.gameObject().GetComponent<MeshFilter>()->mesh();
+        std::vector<glm::vec3> shaped = own->vertices();
+        for (glm::vec3& v : shaped)
+            v *= glm::vec3(0.5f + 0.02f * i, 0.9f - 0.01f * i, 0.7f);
+        own->SetVertices(std::move(shaped));
+        r.transform().SetLocalRotation(glm::quat(glm::vec3(0.3f * i, 0.2f * i, 0.0f)));
+    }
+    world.Step();
+    DrawAndRead(0, 0);
+    EXPECT_EQ(renderer->stats().drawCalls, 3) << "the shadows, the sky and the pieces";
+    EXPECT_EQ(renderer->stats().instances, 30);
+    const std::vector<uint8_t> packed = pixels;
+
+    renderer->SetMeshPacking(false);
+    DrawAndRead(0, 0);
+    EXPECT_EQ(renderer->stats().drawCalls, 2 * 30 + 1) << "a call per mesh, twice";
+    EXPECT_EQ(pixels, packed);
+}
+
+TEST_F(SceneRendererTest, ARendererDrawsWithTheFilterItsObjectHoldsNow) {
+    MeshRenderer& red = Cube(glm::vec3(0, 0, 3), glm::vec4(0.9f, 0.1f, 0.1f, 1.0f));
+    world.Step();
+    EXPECT_GT(DrawAndRead(kWidth / 2, kHeight / 2).r, 150);
+    Destroy(*red.gameObject().GetComponent<MeshFilter>());
+    world.Step();
+    DrawAndRead(0, 0);
+    EXPECT_EQ(renderer->stats().instances, 0) << "without its filter the renderer has nothing to draw";
+    red.gameObject().AddComponent<MeshFilter>().sharedMesh = Assets::FindMesh("Cube");
+    world.Step();
+    EXPECT_GT(DrawAndRead(kWidth / 2, kHeight / 2).r, 150) << "a new filter is found";
+    EXPECT_EQ(renderer->stats().instances, 1);
+
+    // Renderers made after one went may take its place in the object table: each draws as itself.
+    Destroy(red.gameObject());
+    world.Step();
+    std::vector<MeshRenderer*> blues;
+    for (int i = 0; i < 4; ++i) {
+        blues.push_back(&Cube(glm::vec3(0, 0, 3 + i), glm::vec4(0.1f, 0.1f, 0.9f, 1.0f)));
+        if (i > 0) blues.back()->gameObject().GetComponent<MeshFilter>()->sharedMesh = nullptr;
+    }
+    world.Step();
+    const glm::ivec4 blue = DrawAndRead(kWidth / 2, kHeight / 2);
+    EXPECT_GT(blue.b, 150);
+    EXPECT_LT(blue.r, 110);
+    EXPECT_EQ(renderer->stats().instances, 1);
+}
+
 TEST_F(SceneRendererTest, AnObjectShadowsWhatLiesBelowIt) {
     // A floor seen from above, and a cube hovering over its middle: the light comes from above
     // (and to the side), so the floor where its shadow falls is darker than its far corner.

@@ -507,6 +507,53 @@ TEST_F(WorldTest, FindObjectOfTypeSkipsInactiveAndDoomedObjects) {
     EXPECT_EQ(world.world().FindObjectOfType<HookRecorder>(), &found);
 }
 
+TEST_F(WorldTest, FindObjectsOfTypeFindsWhatTheWorldHoldsNowInCreationOrder) {
+    // Searched once, then objects come and go (and the world squeezes out the freed ones) between
+    // searches: each search sees exactly the components of the moment.
+    std::vector<HookRecorder*> found;
+    world.world().FindObjectsOfType(found);
+    EXPECT_TRUE(found.empty());
+    HookRecorder& first = Record("first");
+    HookRecorder& gone = Record("gone");
+    HookRecorder& third = Record("third");
+    world.world().FindObjectsOfType(found);
+    EXPECT_THAT(found, ElementsAre(&first, &gone, &third));
+    Destroy(gone.gameObject());
+    world.Step();  // freed at the end of the frame, and the lists squeezed
+    HookRecorder& late = Record("late");
+    found.clear();
+    world.world().FindObjectsOfType(found);
+    EXPECT_THAT(found, ElementsAre(&first, &third, &late));
+    Destroy(first);
+    world.Step();
+    found.clear();
+    world.world().FindObjectsOfType(found);
+    EXPECT_THAT(found, ElementsAre(&third, &late));
+    EXPECT_EQ(world.world().FindObjectOfType<HookRecorder>(), &third);
+}
+
+TEST_F(WorldTest, FindObjectsOfTypeFollowsTheComponentsWhenMostOfTheWorldGoesAtOnce) {
+    // So many go that the world squeezes its lists: the places each search remembered move with them.
+    std::vector<HookRecorder*> all;
+    for (int i = 0; i < 12; ++i)
+        all.push_back(&Record("r" + std::to_string(i)));
+    std::vector<HookRecorder*> found;
+    world.world().FindObjectsOfType(found);
+    ASSERT_EQ(found, all);
+    for (int i = 0; i < 12; ++i)
+        if (i != 4 && i != 9) Destroy(all[i]->gameObject());
+    world.Step();
+    HookRecorder& late = Record("late");
+    found.clear();
+    world.world().FindObjectsOfType(found);
+    EXPECT_THAT(found, ElementsAre(all[4], all[9], &late));
+    EXPECT_EQ(world.world().FindObjectOfType<HookRecorder>(), all[4]);
+    late.gameObject().SetActive(false);
+    found.clear();
+    world.world().FindObjectsOfType(found);
+    EXPECT_THAT(found, ElementsAre(all[4], all[9])) << "an inactive object's components are not found";
+}
+
 TEST_F(WorldTest, StepIsRefusedFromInsideAFrame) {
     LogCapture log;
     Record("nested").On("Update", [&] { world.world().Step(0.1f); });
