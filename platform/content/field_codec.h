@@ -247,7 +247,9 @@ struct FieldCodec<Ref<T>> {
             out = Ref<T>();
             return;
         }
-        RefRequest request = detail::ParseRef(value, context, kToComponent, Expected());
+        // Made once: the type's name is worked out from its type information, which is not cheap.
+        static const std::string expected = Expected();
+        RefRequest request = detail::ParseRef(value, context, kToComponent, expected);
         Ref<T>* field = &out;
         request.assign = [field](GameObject& target, Component* named) -> std::string {
             if constexpr (std::is_same_v<T, GameObject>) {
