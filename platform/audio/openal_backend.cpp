@@ -1,10 +1,12 @@
-// The OpenAL device. Kept in this one file so that no header depends on OpenAL: the native
-// build links the system library, the web build emscripten's own (-lopenal), same code.
+// The OpenAL device. Kept in this one file so that no header depends on OpenAL: the native build
+// opens the system library on first use, the web build links emscripten's own (-lopenal), same code.
 #include <AL/al.h>
 #include <AL/alc.h>
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -14,65 +16,148 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#else
+#include <dlfcn.h>
 #endif
 
 namespace engine::detail {
 
 namespace {
 
+// The library's entry points. Natively the library is opened when a device is first asked for, so a
+// run without sound (headless, tests, benches) never loads it nor the sound systems it pulls in;
+// the web build has emscripten's own, linked in.
+struct OpenAl {
+    decltype(&::alBufferData) alBufferData = nullptr;
+    decltype(&::alDeleteBuffers) alDeleteBuffers = nullptr;
+    decltype(&::alDeleteSources) alDeleteSources = nullptr;
+    decltype(&::alGenBuffers) alGenBuffers = nullptr;
+    decltype(&::alGenSources) alGenSources = nullptr;
+    decltype(&::alGetSourcei) alGetSourcei = nullptr;
+    decltype(&::alListenerf) alListenerf = nullptr;
+    decltype(&::alSource3f) alSource3f = nullptr;
+    decltype(&::alSourcePause) alSourcePause = nullptr;
+    decltype(&::alSourcePlay) alSourcePlay = nullptr;
+    decltype(&::alSourceStop) alSourceStop = nullptr;
+    decltype(&::alSourcef) alSourcef = nullptr;
+    decltype(&::alSourcei) alSourcei = nullptr;
+    decltype(&::alcCloseDevice) alcCloseDevice = nullptr;
+    decltype(&::alcCreateContext) alcCreateContext = nullptr;
+    decltype(&::alcDestroyContext) alcDestroyContext = nullptr;
+    decltype(&::alcGetProcAddress) alcGetProcAddress = nullptr;
+    decltype(&::alcIsExtensionPresent) alcIsExtensionPresent = nullptr;
+    decltype(&::alcMakeContextCurrent) alcMakeContextCurrent = nullptr;
+    decltype(&::alcOpenDevice) alcOpenDevice = nullptr;
+};
+
+#ifdef __EMSCRIPTEN__
+const OpenAl* LoadOpenAl() {
+    static const OpenAl api{
+        &::alBufferData,      &::alDeleteBuffers,       &::alDeleteSources,       &::alGenBuffers,
+        &::alGenSources,      &::alGetSourcei,          &::alListenerf,           &::alSource3f,
+        &::alSourcePause,     &::alSourcePlay,          &::alSourceStop,          &::alSourcef,
+        &::alSourcei,         &::alcCloseDevice,        &::alcCreateContext,      &::alcDestroyContext,
+        &::alcGetProcAddress, &::alcIsExtensionPresent, &::alcMakeContextCurrent, &::alcOpenDevice};
+    return &api;
+}
+#else
+template <class F>
+bool Bind(void* library, const char* name, F& out) {
+    out = reinterpret_cast<F>(dlsym(library, name));
+    return out != nullptr;
+}
+
+// Opened once and kept for the process: voices may outlive any one device.
+const OpenAl* LoadOpenAl() {
+    static const std::optional<OpenAl> loaded = []() -> std::optional<OpenAl> {
+        void* library = dlopen("libopenal.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            LogWarning(std::string("audio: no OpenAL library: ") + dlerror());
+            return std::nullopt;
+        }
+        OpenAl api;
+        const bool complete =
+            Bind(library, "alBufferData", api.alBufferData) &&
+            Bind(library, "alDeleteBuffers", api.alDeleteBuffers) &&
+            Bind(library, "alDeleteSources", api.alDeleteSources) &&
+            Bind(library, "alGenBuffers", api.alGenBuffers) &&
+            Bind(library, "alGenSources", api.alGenSources) &&
+            Bind(library, "alGetSourcei", api.alGetSourcei) &&
+            Bind(library, "alListenerf", api.alListenerf) && Bind(library, "alSource3f", api.alSource3f) &&
+            Bind(library, "alSourcePause", api.alSourcePause) &&
+            Bind(library, "alSourcePlay", api.alSourcePlay) &&
+            Bind(library, "alSourceStop", api.alSourceStop) && Bind(library, "alSourcef", api.alSourcef) &&
+            Bind(library, "alSourcei", api.alSourcei) &&
+            Bind(library, "alcCloseDevice", api.alcCloseDevice) &&
+            Bind(library, "alcCreateContext", api.alcCreateContext) &&
+            Bind(library, "alcDestroyContext", api.alcDestroyContext) &&
+            Bind(library, "alcGetProcAddress", api.alcGetProcAddress) &&
+            Bind(library, "alcIsExtensionPresent", api.alcIsExtensionPresent) &&
+            Bind(library, "alcMakeContextCurrent", api.alcMakeContextCurrent) &&
+            Bind(library, "alcOpenDevice", api.alcOpenDevice);
+        if (complete) return api;
+        dlclose(library);
+        LogWarning("audio: the OpenAL library lacks a function the game needs");
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+#endif
+
 class OpenAlBackend final : public VoiceBackend {
   public:
-    OpenAlBackend(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
-        alGenSources(kAudioVoices, sources.data());
+    OpenAlBackend(const OpenAl& library, ALCdevice* device, ALCcontext* context)
+        : al(library), device(device), context(context) {
+        al.alGenSources(kAudioVoices, sources.data());
         for (ALuint source : sources) {
             // Every sound is flat, in the listener's head: a phone game has no place for it.
-            alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-            alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
-            alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+            al.alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+            al.alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+            al.alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
         }
 #ifndef __EMSCRIPTEN__
-        if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) {
-            pauseDevice = reinterpret_cast<DeviceFn>(alcGetProcAddress(device, "alcDevicePauseSOFT"));
-            resumeDevice = reinterpret_cast<DeviceFn>(alcGetProcAddress(device, "alcDeviceResumeSOFT"));
+        if (al.alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) {
+            pauseDevice = reinterpret_cast<DeviceFn>(al.alcGetProcAddress(device, "alcDevicePauseSOFT"));
+            resumeDevice = reinterpret_cast<DeviceFn>(al.alcGetProcAddress(device, "alcDeviceResumeSOFT"));
         }
 #endif
     }
 
     ~OpenAlBackend() override {
         for (ALuint source : sources) {
-            alSourceStop(source);
-            alSourcei(source, AL_BUFFER, 0);
+            al.alSourceStop(source);
+            al.alSourcei(source, AL_BUFFER, 0);
         }
-        alDeleteSources(kAudioVoices, sources.data());
+        al.alDeleteSources(kAudioVoices, sources.data());
         for (const auto& [serial, buffer] : buffers)
-            alDeleteBuffers(1, &buffer);
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context);
-        alcCloseDevice(device);
+            al.alDeleteBuffers(1, &buffer);
+        al.alcMakeContextCurrent(nullptr);
+        al.alcDestroyContext(context);
+        al.alcCloseDevice(device);
     }
 
     void Start(int slot, const AudioClip& clip, float pitch, float gain, bool loop) override {
         const ALuint source = sources[slot];
-        alSourceStop(source);
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
-        alSourcef(source, AL_PITCH, pitch);
-        alSourcef(source, AL_GAIN, gain);
-        alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-        alSourcePlay(source);
+        al.alSourceStop(source);
+        al.alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
+        al.alSourcef(source, AL_PITCH, pitch);
+        al.alSourcef(source, AL_GAIN, gain);
+        al.alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        al.alSourcePlay(source);
     }
 
     void Stop(int slot) override {
-        alSourceStop(sources[slot]);
+        al.alSourceStop(sources[slot]);
     }
 
     // The listener's gain scales every source, the ones sounding now included.
     void SetMuted(bool muted) override {
-        alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+        al.alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
     }
 
     bool Playing(int slot) override {
         ALint state = AL_STOPPED;
-        alGetSourcei(sources[slot], AL_SOURCE_STATE, &state);
+        al.alGetSourcei(sources[slot], AL_SOURCE_STATE, &state);
         return state == AL_PLAYING || state == AL_PAUSED;
     }
 
@@ -94,8 +179,8 @@ class OpenAlBackend final : public VoiceBackend {
         }
         for (ALuint source : sources) {
             ALint state = AL_STOPPED;
-            alGetSourcei(source, AL_SOURCE_STATE, &state);
-            if (state == AL_PLAYING) alSourcePause(source);
+            al.alGetSourcei(source, AL_SOURCE_STATE, &state);
+            if (state == AL_PLAYING) al.alSourcePause(source);
         }
 #endif
     }
@@ -122,8 +207,8 @@ class OpenAlBackend final : public VoiceBackend {
         }
         for (ALuint source : sources) {
             ALint state = AL_STOPPED;
-            alGetSourcei(source, AL_SOURCE_STATE, &state);
-            if (state == AL_PAUSED) alSourcePlay(source);
+            al.alGetSourcei(source, AL_SOURCE_STATE, &state);
+            if (state == AL_PAUSED) al.alSourcePlay(source);
         }
 #endif
     }
@@ -142,13 +227,14 @@ class OpenAlBackend final : public VoiceBackend {
             pcm[i] = static_cast<int16_t>(clamped * 32767.0f);
         }
         ALuint buffer = 0;
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)),
-                     clip.frequency());
+        al.alGenBuffers(1, &buffer);
+        al.alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(),
+                        static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), clip.frequency());
         buffers.emplace(clip.serial(), buffer);
         return buffer;
     }
 
+    const OpenAl& al;
     ALCdevice* device;
     ALCcontext* context;
     std::array<ALuint, kAudioVoices> sources{};
@@ -161,19 +247,22 @@ class OpenAlBackend final : public VoiceBackend {
 }  // namespace
 
 std::unique_ptr<VoiceBackend> OpenOpenAlBackend() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    const OpenAl* loaded = LoadOpenAl();
+    if (loaded == nullptr) return nullptr;
+    const OpenAl& al = *loaded;
+    ALCdevice* device = al.alcOpenDevice(nullptr);
     if (device == nullptr) {
         LogWarning("audio: OpenAL found no output device");
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    if (context == nullptr || alcMakeContextCurrent(context) != ALC_TRUE) {
+    ALCcontext* context = al.alcCreateContext(device, nullptr);
+    if (context == nullptr || al.alcMakeContextCurrent(context) != ALC_TRUE) {
         LogWarning("audio: OpenAL could not make a context on its device");
-        if (context != nullptr) alcDestroyContext(context);
-        alcCloseDevice(device);
+        if (context != nullptr) al.alcDestroyContext(context);
+        al.alcCloseDevice(device);
         return nullptr;
     }
-    return std::make_unique<OpenAlBackend>(device, context);
+    return std::make_unique<OpenAlBackend>(al, device, context);
 }
 
 }  // namespace engine::detail

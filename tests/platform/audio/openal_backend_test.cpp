@@ -3,6 +3,7 @@
 // The library reads its driver settings once per process, so every case opens the device in a
 // child process with its own environment; the child reports through its exit code (and the
 // wave output through the file it writes).
+#include <link.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -90,11 +92,36 @@ Wave ReadWave(const std::string& path) {
     return wave;
 }
 
+// Whether this process has the OpenAL library loaded.
+bool OpenAlLoaded() {
+    bool found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            if (std::string_view(info->dlpi_name).find("libopenal") != std::string_view::npos)
+                *static_cast<bool*>(data) = true;
+            return 0;
+        },
+        &found);
+    return found;
+}
+
 class OpenAlBackendTest : public ::testing::Test {
   protected:
     TestWorld world;
     ScratchDir scratch;
 };
+
+TEST_F(OpenAlBackendTest, ASilentRunNeverLoadsTheLibraryAndTheFirstDeviceDoes) {
+    const int result = InChild({{"ALSOFT_DRIVERS", "null"}}, [this] {
+        AudioSource& source = world.Create("Speaker").AddComponent<AudioSource>();
+        source.PlayOneShot(SynthTone("A", 440.0f, 0.3f));
+        if (OpenAlLoaded()) return 1;  // headless runs, tests and benches start without it
+        if (!OpenAudio(AudioBackend::OpenAL)) return kNoDevice;
+        return OpenAlLoaded() ? 0 : 2;
+    });
+    if (result == kNoDevice) GTEST_SKIP() << "this OpenAL has no null output";
+    EXPECT_EQ(result, 0);
+}
 
 TEST_F(OpenAlBackendTest, TheNullOutputOpensPlaysAndClosesBackToSilent) {
     const int result = InChild({{"ALSOFT_DRIVERS", "null"}}, [this] {
