@@ -251,7 +251,7 @@ TEST_F(ColliderTriggerTest, TheTriggerHearsFirstAndEndingTheOtherThereStopsItsEn
         trace.clear();
         Collider& knife = Make("knife", {0, 0, 0}, true, Body::Kinematic);
         const Ref<GameObject> piece = &Make("piece", {0, 0, 0}, false, Body::Frozen).gameObject();
-        knife.gameObject().AddComponent<OnEnter>([piece, end] { end(*piece); });
+        knife.gameObject().AddComponent<OnEnter>([piece, &end = end] { end(*piece); });
         world.Step();
         EXPECT_THAT(trace, ElementsAre("knife<piece"));
         world.Step();
