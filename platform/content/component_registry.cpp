@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
@@ -25,6 +26,9 @@ struct EnumType {
 struct Tables {
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> components;
     std::unordered_map<std::type_index, ComponentType*> componentsByType;
+    // Every component and override a load reads is looked up by its name: one hash, not a tree walk
+    // of string compares. Keys view the types' own names, which live as long as the types.
+    std::unordered_map<std::string_view, ComponentType*> componentsByName;
     std::map<std::string, std::unique_ptr<StructType>, std::less<>> structs;
     std::unordered_map<std::type_index, StructType*> structsByType;
     std::unordered_map<std::type_index, EnumType> enums;
@@ -67,7 +71,9 @@ Entry& AddEntry(std::map<std::string, std::unique_ptr<Entry>, std::less<>>& byNa
 
 ComponentType& ComponentRegistry::Add(std::string name, std::type_index type) {
     Tables& t = Registry();
-    return AddEntry(t.components, t.componentsByType, name, type, "component");
+    ComponentType& entry = AddEntry(t.components, t.componentsByType, name, type, "component");
+    t.componentsByName.emplace(entry.name, &entry);
+    return entry;
 }
 
 FieldList& ComponentRegistry::AddStruct(std::string name, std::type_index type) {
@@ -82,8 +88,8 @@ void ComponentRegistry::AddEnum(std::string name, std::type_index type,
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) {
     const Tables& t = Registry();
-    const auto found = t.components.find(name);
-    return found == t.components.end() ? nullptr : found->second.get();
+    const auto found = t.componentsByName.find(name);
+    return found == t.componentsByName.end() ? nullptr : found->second;
 }
 
 const ComponentType* ComponentRegistry::Find(std::type_index type) {
