@@ -36,3 +36,10 @@ target_include_directories(sudsy_web_stb SYSTEM INTERFACE "${SUDSY_WEB_HEADERS}/
 # exception handling keeps that cheap.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
+
+# Link-time optimisation across the game and Bullet (scripts/web builds Bullet with it too): the
+# browser starts the game on its baseline compiler, which inlines nothing, so calls inlined across
+# files here make the start-up and the first seconds of play quicker, and the hot code that the
+# browser optimises later is less. The link takes about a minute longer.
+add_compile_options(-flto)
+add_link_options(-flto)
