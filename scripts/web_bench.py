@@ -7,8 +7,10 @@ Plays LEVEL (default 7) once with the bot at seed 1, start-up included, natively
 WebAssembly build, ROUNDS times each (default 7), alternating so that both see the same machine; each
 figure is its best round. `scripts/web bench` builds both sides with the same build type and runs this.
 
-Three more timings show where the time goes, in the same rounds: each side's start-up alone (the same
-command stopped after a tenth of a second of game time) and node starting on an empty script. Node's
+More timings show where the time goes, in the same rounds: each side's start-up alone (the same
+command stopped after a tenth of a second of game time), each side's loading alone (`--help`, answered
+before any content is read: for the wasm side, loading and compiling the module) and node starting on
+an empty script. Node's
 own start is no part of the game (a page runs in a browser that is already up), so the last line,
 `ratio <wasm time / native time>`, leaves it out of the wasm time; the line before it keeps it in.
 
@@ -83,6 +85,9 @@ def main():
             for name, command in sides.items():
                 seconds, gone, _ = timed(play_args(command, content, level, prefs, 0.1))
                 best.add(name + " start", seconds, gone)
+            for name, command in sides.items():
+                seconds, gone, _ = timed(command + ["--help"])
+                best.add(name + " load", seconds, gone)
             seconds, gone, _ = timed(node + [empty])
             best.add("node", seconds, gone)
     t = best.seconds
@@ -93,6 +98,13 @@ def main():
               f"{t[name]:.3f} s, {game_seconds / t[name]:.0f}x real time "
               f"(the process gone after {best.gone[name]:.3f} s); start-up {t[name + ' start']:.3f} s")
     print(f"node alone (an empty script): {t['node']:.3f} s")
+    # Where each side's time goes: loading (the help, answered before any content is read), the
+    # game's start-up, the play; node's own start is the first part of the wasm side's loading.
+    for name in sides:
+        load, start, whole = t[name + " load"], t[name + " start"], t[name]
+        own = f"node's own start {t['node']:.3f} s, then " if name == "wasm" else ""
+        print(f"{name:6} {own}loading {load - (t['node'] if name == 'wasm' else 0):.3f} s, "
+              f"start-up {start - load:.3f} s, play {whole - start:.3f} s")
     wasm_net = t["wasm"] - t["node"]
     start_net = t["wasm start"] - t["node"]
     print(f"start-up, wasm/native: {t['wasm start'] / t['native start']:.2f} with node's own start, "

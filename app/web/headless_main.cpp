@@ -20,6 +20,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sudsy-headless: %s\n", error.c_str());
         return 2;
     }
+    // The help answers before any content is read: the bench times it as the cost of loading and
+    // compiling the WebAssembly alone.
+    if (line->command == CommandLine::Command::Help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
     if (line->command != CommandLine::Command::Play || !line->play.headless) {
         std::fputs("sudsy-headless: only `play --headless ...` runs here; see sudsy --help\n", stderr);
         return 2;
