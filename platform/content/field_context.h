@@ -43,7 +43,8 @@ class ReadContext {
     const std::string& origin() const { return originText; }
     /// The JSON pointer of the value being read ("/objects/2/components/0/fields/speed").
     std::string Pointer() const;
-    void Push(std::string_view key) { Next().key.assign(key.data(), key.size()); }
+    /// `key` is viewed, not copied: it must outlive the step (keys of the document being read do).
+    void Push(std::string_view key) { Next().key = key; }
     void Push(size_t index) { Next().index = index; }
     void Pop() { --depth; }
 
@@ -59,10 +60,10 @@ class ReadContext {
     std::vector<RefRequest>& Deferred() { return deferred; }
 
   private:
-    // One step of the pointer. Steps are kept when popped, so pushing again reuses their strings:
-    // reading a file steps in and out of every value, and the pointer text is only made for messages.
+    // One step of the pointer. Reading a file steps in and out of every value, so a step only views
+    // its key, and the pointer text is only made for messages.
     struct Step {
-        std::string key;
+        std::string_view key;
         size_t index = kKey;
     };
     static constexpr size_t kKey = static_cast<size_t>(-1);
@@ -78,6 +79,7 @@ class ReadContext {
 /// ReadContext::Push and Pop as a scope.
 class PointerStep {
   public:
+    /// `key` must outlive the step, as for ReadContext::Push.
     PointerStep(ReadContext& context, std::string_view key) : context(context) { context.Push(key); }
     PointerStep(ReadContext& context, size_t index) : context(context) { context.Push(index); }
     ~PointerStep() { context.Pop(); }
