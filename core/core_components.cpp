@@ -28,7 +28,8 @@ void RegisterCoreComponents() {
     ComponentRegistry::Register<CoolDown>("CoolDown")
         .Field("duration", &CoolDown::duration)
         .Field("unscaleTime", &CoolDown::unscaleTime);
-    ComponentRegistry::Register<InputBuffer>("InputBuffer").Field("bufferDuration", &InputBuffer::bufferDuration);
+    ComponentRegistry::Register<InputBuffer>("InputBuffer")
+        .Field("bufferDuration", &InputBuffer::bufferDuration);
     // The step length is one for the whole process (a static), so the stepper has no fields.
     ComponentRegistry::Register<TweenManualTime>("TweenManualTime");
 }

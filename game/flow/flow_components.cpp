@@ -6,10 +6,10 @@
 #include "game/flow/ending.h"
 #include "game/flow/game_launcher.h"
 #include "game/flow/level_info.h"
-#include "game/flow/level_theme.h"
-#include "game/flow/level_trigger.h"
 #include "game/flow/level_loader.h"
 #include "game/flow/level_manager.h"
+#include "game/flow/level_theme.h"
+#include "game/flow/level_trigger.h"
 #include "game/flow/obstacle_collision.h"
 #include "game/flow/score_manager.h"
 #include "game/knife/player_controller.h"
@@ -48,9 +48,9 @@ void RegisterFlowComponents() {
         .Field("skyColor", &LevelTheme::skyColor)
         .Field("horizonColor", &LevelTheme::horizonColor);
     MethodRegistry::Register<LevelTheme>("Apply", &LevelTheme::Apply);
-    ComponentRegistry::RegisterEnum<TriggerWhen>(
-        "TriggerWhen",
-        {{"Start", TriggerWhen::Start}, {"Event", TriggerWhen::Event}, {"PlayerNear", TriggerWhen::PlayerNear}});
+    ComponentRegistry::RegisterEnum<TriggerWhen>("TriggerWhen", {{"Start", TriggerWhen::Start},
+                                                                 {"Event", TriggerWhen::Event},
+                                                                 {"PlayerNear", TriggerWhen::PlayerNear}});
     ComponentRegistry::Register<LevelTrigger>("LevelTrigger")
         .Field("when", &LevelTrigger::when)
         .Field("event", &LevelTrigger::event)

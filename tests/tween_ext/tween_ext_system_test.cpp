@@ -21,7 +21,6 @@ using glm::vec2;
 using glm::vec3;
 using glm::vec4;
 
-
 class TweenExtSystemTest : public ::testing::Test {
   protected:
     engine::TestWorld world{0.05f};

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/platform/content/test_components.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/test_world.h"
 
 namespace engine::testing {
