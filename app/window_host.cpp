@@ -17,6 +17,38 @@
 #include "platform/gfx/png.h"
 #include "platform/settings/player_settings.h"
 
+#ifndef __EMSCRIPTEN__
+// The window toolkit is opened when a window is first asked for (system_library.h), so headless
+// runs never load it nor the display libraries it pulls in.
+#include "platform/gfx/system_library.h"
+#define SUDSY_GLFW(name) (::engine::gfx::SystemFunction<decltype(&::name), "libglfw.so.3", #name>())
+// clang-format off
+#define glfwCreateWindow SUDSY_GLFW(glfwCreateWindow)
+#define glfwDestroyWindow SUDSY_GLFW(glfwDestroyWindow)
+#define glfwGetCursorPos SUDSY_GLFW(glfwGetCursorPos)
+#define glfwGetFramebufferSize SUDSY_GLFW(glfwGetFramebufferSize)
+#define glfwGetTime SUDSY_GLFW(glfwGetTime)
+#define glfwGetWindowAttrib SUDSY_GLFW(glfwGetWindowAttrib)
+#define glfwGetWindowSize SUDSY_GLFW(glfwGetWindowSize)
+#define glfwGetWindowUserPointer SUDSY_GLFW(glfwGetWindowUserPointer)
+#define glfwInit SUDSY_GLFW(glfwInit)
+#define glfwMakeContextCurrent SUDSY_GLFW(glfwMakeContextCurrent)
+#define glfwPollEvents SUDSY_GLFW(glfwPollEvents)
+#define glfwSetCursorPosCallback SUDSY_GLFW(glfwSetCursorPosCallback)
+#define glfwSetKeyCallback SUDSY_GLFW(glfwSetKeyCallback)
+#define glfwSetMouseButtonCallback SUDSY_GLFW(glfwSetMouseButtonCallback)
+#define glfwSetWindowIconifyCallback SUDSY_GLFW(glfwSetWindowIconifyCallback)
+#define glfwSetWindowShouldClose SUDSY_GLFW(glfwSetWindowShouldClose)
+#define glfwSetWindowUserPointer SUDSY_GLFW(glfwSetWindowUserPointer)
+#define glfwSwapBuffers SUDSY_GLFW(glfwSwapBuffers)
+#define glfwSwapInterval SUDSY_GLFW(glfwSwapInterval)
+#define glfwTerminate SUDSY_GLFW(glfwTerminate)
+#define glfwWaitEvents SUDSY_GLFW(glfwWaitEvents)
+#define glfwWindowHint SUDSY_GLFW(glfwWindowHint)
+#define glfwWindowShouldClose SUDSY_GLFW(glfwWindowShouldClose)
+// clang-format on
+#endif
+
 namespace {
 
 constexpr int kStartWidth = 432;
@@ -108,9 +140,23 @@ GLFWwindow* OpenWindow(bool visible) {
     return window;
 }
 
+// True when the window toolkit is there to call; else `why` says what the loader found.
+bool HaveWindowLibrary(std::string* why) {
+#ifdef __EMSCRIPTEN__
+    return true;
+#else
+    return engine::gfx::OpenSystemLibrary("libglfw.so.3", why) != nullptr;
+#endif
+}
+
 }  // namespace
 
 int RunWindowHost(const PlayOptions& options) {
+    if (std::string why; !HaveWindowLibrary(&why)) {
+        std::fprintf(stderr, "sudsy: no window library (%s); run 'sudsy play --headless' instead\n",
+                     why.c_str());
+        return 1;
+    }
     if (!glfwInit()) {
         std::fprintf(stderr,
                      "sudsy: no display to open the game window on; run 'sudsy play --headless' "
@@ -233,6 +279,10 @@ HiddenWindowContext::~HiddenWindowContext() {
 }
 
 std::unique_ptr<HiddenWindowContext> HiddenWindowContext::Create(std::string* error) {
+    if (std::string why; !HaveWindowLibrary(&why)) {
+        if (error != nullptr) *error = "no window library either (" + why + ")";
+        return nullptr;
+    }
     if (!glfwInit()) {
         if (error != nullptr) *error = "no display either";
         return nullptr;

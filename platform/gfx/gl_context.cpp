@@ -4,6 +4,18 @@
 #include <EGL/eglext.h>
 
 #include "platform/gfx/gl.h"
+#include "platform/gfx/system_library.h"
+
+// EGL is opened on first use too (system_library.h): only shots and drawing tests make a context.
+#define SUDSY_EGL(name) (::engine::gfx::SystemFunction<decltype(&::name), "libEGL.so.1", #name>())
+#define eglBindAPI SUDSY_EGL(eglBindAPI)
+#define eglChooseConfig SUDSY_EGL(eglChooseConfig)
+#define eglCreateContext SUDSY_EGL(eglCreateContext)
+#define eglDestroyContext SUDSY_EGL(eglDestroyContext)
+#define eglGetProcAddress SUDSY_EGL(eglGetProcAddress)
+#define eglInitialize SUDSY_EGL(eglInitialize)
+#define eglMakeCurrent SUDSY_EGL(eglMakeCurrent)
+#define eglTerminate SUDSY_EGL(eglTerminate)
 
 namespace engine::gfx {
 
@@ -20,6 +32,8 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(std::string* error) {
         if (error != nullptr) *error = why;
         return nullptr;
     };
+    std::string missing;
+    if (OpenSystemLibrary("libEGL.so.1", &missing) == nullptr) return fail("no EGL library: " + missing);
     // The surfaceless platform needs the platform-display entry point: plain eglGetDisplay
     // picks a windowing platform and fails without a display.
     auto getPlatformDisplay =

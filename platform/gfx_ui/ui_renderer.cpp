@@ -1,6 +1,6 @@
 #include "platform/gfx_ui/ui_renderer.h"
 
-#include <GLES3/gl3.h>
+#include "platform/gfx/gl.h"
 
 #include <cstddef>
 #include <fstream>

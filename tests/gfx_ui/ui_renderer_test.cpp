@@ -1,7 +1,7 @@
 // UiRenderer drawn into an offscreen framebuffer and read back pixel by pixel.
 #include "platform/gfx_ui/ui_renderer.h"
 
-#include <GLES3/gl3.h>
+#include "platform/gfx/gl.h"
 
 #include <cmath>
 #include <filesystem>

@@ -7,7 +7,7 @@
 // (tests skip then). Pixels read back bottom row first (GL's order), 4 bytes each.
 #pragma once
 
-#include <GLES3/gl3.h>
+#include "platform/gfx/gl.h"
 
 #include <cstdint>
 #include <memory>
