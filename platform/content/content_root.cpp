@@ -1,6 +1,9 @@
 #include "platform/content/content_root.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 namespace engine {
@@ -24,6 +27,16 @@ fs::path& RootStorage() {
 struct CanonicalRoot {
     fs::path of;    // the root it was found for
     fs::path path;  // empty until found
+    // The folder's identity when it was found: the root still is that folder while the root's
+    // path leads to the same one (one look at the disk per load).
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    bool StillFound(const fs::path& root) const {
+        struct stat now {};
+        return !path.empty() && of == root && ::stat(root.c_str(), &now) == 0 && now.st_dev == device &&
+               now.st_ino == inode;
+    }
 };
 CanonicalRoot& Canonical() {
     static CanonicalRoot canonical;
@@ -52,6 +65,39 @@ std::string RuleBroken(std::string_view relative) {
     }
     return {};
 }
+
+const char* const kMissing = "no such file in the content folder ";
+const char* const kNotAFile = "the path names a folder or a special file, not a regular file";
+
+// The file a path of plain names ("prefabs/soap.json") under the canonical root names, found by
+// looking at each step itself rather than canonicalizing the whole path (which looks at every folder
+// from the file system's root down, on the web each through a call into the browser's file system).
+// Nothing, with `why` empty, when a step is a symbolic link or the path has "." or empty steps: the
+// full walk settles those.
+std::optional<fs::path> WalkPlainPath(const fs::path& root, std::string_view relative, std::string& why) {
+    fs::path at = root;
+    size_t start = 0;
+    while (true) {
+        const size_t end = std::min(relative.find('/', start), relative.size());
+        const std::string_view step = relative.substr(start, end - start);
+        if (step.empty() || step == ".") return std::nullopt;
+        at /= step;
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(at, error);
+        if (status.type() == fs::file_type::symlink) return std::nullopt;
+        const bool last = end == relative.size();
+        if (error || !fs::exists(status) || (!last && !fs::is_directory(status))) {
+            why = kMissing + root.string();
+            return std::nullopt;
+        }
+        if (last) {
+            if (fs::is_regular_file(status)) return at;
+            why = kNotAFile;
+            return std::nullopt;
+        }
+        start = end + 1;
+    }
+}
 }  // namespace
 
 void ContentRoot::Set(const fs::path& folder) {
@@ -79,10 +125,15 @@ std::optional<fs::path> ContentRoot::Resolve(std::string_view relative, std::str
     std::error_code error;
     CanonicalRoot& canonical = Canonical();
     // The root found before stands while the root still is that folder (a link not pointed
-    // elsewhere, the folder not gone): two looks at the disk instead of a walk along the path.
-    if (canonical.path.empty() || canonical.of != Get() || !fs::equivalent(Get(), canonical.path, error)) {
+    // elsewhere, the folder not gone) instead of a walk along the path.
+    if (!canonical.StillFound(Get())) {
         canonical.path = fs::canonical(Get(), error);
         canonical.of = Get();
+        struct stat found {};
+        if (!error && ::stat(canonical.path.c_str(), &found) != 0)
+            error = std::error_code(errno, std::generic_category());
+        canonical.device = found.st_dev;
+        canonical.inode = found.st_ino;
         if (error) {
             canonical.path.clear();
             why = "the content folder " + Get().string() + " cannot be opened (" + error.message() + ")";
@@ -90,9 +141,10 @@ std::optional<fs::path> ContentRoot::Resolve(std::string_view relative, std::str
         }
     }
     const fs::path& root = canonical.path;
+    if (std::optional<fs::path> file = WalkPlainPath(root, relative, why); file || !why.empty()) return file;
     const fs::path file = fs::canonical(root / fs::path(relative), error);
     if (error) {
-        why = "no such file in the content folder " + root.string();
+        why = kMissing + root.string();
         return std::nullopt;
     }
     if (!IsInside(file, root)) {
@@ -100,7 +152,7 @@ std::optional<fs::path> ContentRoot::Resolve(std::string_view relative, std::str
         return std::nullopt;
     }
     if (!fs::is_regular_file(file, error)) {
-        why = "the path names a folder or a special file, not a regular file";
+        why = kNotAFile;
         return std::nullopt;
     }
     return file;

@@ -30,11 +30,14 @@ TEST(ContentRootTest, PathsAreRelativeToTheRootAndStayInsideIt) {
     fs::create_symlink(outside, content.root() / "prefabs/escape.json");
     fs::create_symlink(content.root() / "prefabs/soap.json", content.root() / "alias.json");
     fs::create_symlink(content.scratch().path() / "outside", content.root() / "door");
+    fs::create_directory_symlink(content.root() / "prefabs", content.root() / "shelf");
 
     const std::vector<PathCase> cases = {
         {"prefabs/soap.json", "", "prefabs/soap.json"},
         {"prefabs/./sub/inner.json", "", "prefabs/sub/inner.json"},
         {"alias.json", "", "prefabs/soap.json"},  // a link that stays inside is fine
+        {"shelf/sub/inner.json", "", "prefabs/sub/inner.json"},
+        {"prefabs//soap.json", "", "prefabs/soap.json"},
         {"", "an empty path names no file"},
         {"prefabs\\soap.json", "content paths use '/' between folders"},
         {"/etc/hostname", "the path is absolute"},
@@ -44,7 +47,11 @@ TEST(ContentRootTest, PathsAreRelativeToTheRootAndStayInsideIt) {
         {"prefabs/escape.json", "leads outside the content folder through a symbolic link"},
         {"door/secret.json", "leads outside the content folder through a symbolic link"},
         {"prefabs/missing.json", "no such file in the content folder"},
+        {"nowhere/soap.json", "no such file in the content folder"},
+        {"prefabs/soap.json/inner.json", "no such file in the content folder"},
         {"prefabs", "names a folder or a special file"},
+        {"prefabs/", "names a folder or a special file"},
+        {"shelf", "names a folder or a special file"},
     };
     for (const PathCase& c : cases) {
         SCOPED_TRACE(c.path);
