@@ -1,19 +1,45 @@
 #include "game/soap/soap.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/tween_ext.h"
+#include "game/soap/out_of_view.h"
 #include "game/soap/soap_piece.h"
 #include "platform/base/errors.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
+#include "platform/time/time.h"
 
 void Soap::Start() {
     for (const engine::Ref<SoapPiece>& piece : pieces)
         piece->soap = this;
 }
 
+void Soap::Update() {
+    if (slicedCount <= 0) return;
+    lived += engine::Time::deltaTime();
+    if (--checkIn > 0) return;
+    checkIn = kCheckFrames;
+    // The rest of the pieces' life, until the removal timer: a step's worth of slack, and for good
+    // once the timer is overdue (something stopped it).
+    const float left = destroyDelay - lived + 1.0f / 30.0f;
+    const float seconds =
+        lived > destroyDelay + 0.25f ? std::numeric_limits<float>::infinity() : std::max(left, 0.0f);
+    const OutOfView views = OutOfView::Now(shadowFloor);
+    for (const engine::Ref<SoapPiece>& piece : pieces) {
+        if (!piece || !piece->sliced) continue;
+        const engine::Rigidbody* body = piece->body.Get();
+        if (views.OutFor(piece->WorldBounds(), body ? body->velocity() : glm::vec3(0.0f), seconds))
+            engine::Destroy(piece->gameObject());
+    }
+}
+
 void Soap::Sliced() {
     if (slicedCount <= 0) {
+        shadowFloor = OutOfView::ShadowFloor();
         DelayDestroy();
         TweenExt::dispatch(this, FirstSlice);
     }
@@ -38,7 +64,7 @@ void Soap::Next() {
     if (matIdx >= static_cast<int>(materials.size())) matIdx = 0;
     const std::shared_ptr<engine::Material>& material = materials[static_cast<size_t>(matIdx)];
     for (const engine::Ref<SoapPiece>& piece : pieces)
-        piece->SetMat(material);
+        if (piece) piece->SetMat(material);
     for (std::shared_ptr<engine::Material>& slot : bottom->sharedMaterials)
         slot = material;
 }

@@ -3,6 +3,10 @@
 // The block counts its cut pieces: the first cut raises FirstSlice and starts the removal timer,
 // the cut that reaches the number of listed pieces raises AllSlice. The whole block, pieces
 // included, is removed destroyDelay seconds after its first cut, wherever the pieces have flown.
+// A cut piece that has left every view for good before that (see OutOfView) is removed at once:
+// nothing of the game looks at a piece once it is cut, and a player cannot tell, while the
+// physics of a level spends most of its steps on thrown pieces. Its place in `pieces` then reads
+// as empty.
 // Next switches the pieces and the base to the next of the authored materials.
 #pragma once
 
@@ -21,6 +25,9 @@ class SoapPiece;
 
 class Soap : public engine::Behaviour {
   public:
+    /// Frames between two looks at the cut pieces.
+    static constexpr int kCheckFrames = 4;
+
     // ---- Authored ----
     /// The block's base, recoloured together with the pieces.
     engine::Ref<engine::Renderer> bottom;
@@ -52,10 +59,18 @@ class Soap : public engine::Behaviour {
 
     /// Links every listed piece to this block.
     void Start() override;
+    /// Once cut: removes the cut pieces that have left every view for good.
+    void Update() override;
 
   private:
     /// Starts the removal timer unless it runs already.
     void DelayDestroy();
 
     TweenID destroyTween;
+    /// The lowest thing that shows shadows (OutOfView::ShadowFloor), found at the first cut.
+    float shadowFloor = 0.0f;
+    /// Seconds since the first cut.
+    float lived = 0.0f;
+    /// Frames to the next look.
+    int checkIn = 1;
 };

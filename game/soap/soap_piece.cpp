@@ -12,19 +12,29 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_filter.h"
 #include "platform/scene/game_object.h"
 
 void SoapPiece::Awake() {
     const engine::BoxCollider* box = gameObject().GetComponent<engine::BoxCollider>();
     center = box ? transform().TransformPoint(box->center()) : transform().position();
+    body = gameObject().GetComponent<engine::Rigidbody>();
+    if (const auto* filter = gameObject().GetComponent<engine::MeshFilter>(); filter && filter->sharedMesh)
+        meshBounds = filter->sharedMesh->bounds();
     // Does nothing once set, so that only the first piece of a run changes the collision rules (before
     // anything is built, as pieces wake while their level loads).
     engine::Physics::IgnoreLayerCollision(kLooseLayer, kLooseLayer);
 }
 
+engine::Bounds SoapPiece::WorldBounds() const {
+    return meshBounds.Transformed(transform().localToWorldMatrix());
+}
+
 void SoapPiece::ApplyForce(glm::vec3 force) {
     CheckFirstSlice();
-    engine::Rigidbody* body = gameObject().GetComponent<engine::Rigidbody>();
+    if (!body) body = gameObject().GetComponent<engine::Rigidbody>();  // one added after it woke
+    engine::Rigidbody* body = this->body.Get();
     if (body == nullptr)
         throw engine::NullReferenceError("SoapPiece on '" + gameObject().name +
                                          "' has no Rigidbody to push; give every piece one");

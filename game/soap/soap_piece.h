@@ -10,7 +10,10 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/base/bounds.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/component.h"
+#include "platform/scene/object.h"
 
 namespace engine {
 class Material;
@@ -32,13 +35,20 @@ class SoapPiece : public engine::Behaviour {
     engine::Ref<Soap> soap;
     /// Whether the piece has been cut.
     bool sliced = false;
+    /// The piece's own body, found when it wakes (empty without one).
+    engine::Ref<engine::Rigidbody> body;
+    /// The box its mesh fills in its own space, taken when it wakes (a point without a mesh).
+    engine::Bounds meshBounds;
+
+    /// The box it draws in, in world units, from meshBounds.
+    engine::Bounds WorldBounds() const;
 
     /// Cuts the piece (the first time only), releases its body and adds `force` as an impulse.
     void ApplyForce(glm::vec3 force);
     /// Puts `m` into every material slot of the piece's renderer.
     void SetMat(const std::shared_ptr<engine::Material>& m);
 
-    /// Records the centre, and makes sure loose pieces ignore each other.
+    /// Records the centre, the body and the mesh's box, and makes sure loose pieces ignore each other.
     void Awake() override;
 
   private:

@@ -25,6 +25,7 @@
 #include "platform/particles/particle_system.h"
 #include "platform/particles/particle_system_renderer.h"
 #include "platform/render/assets.h"
+#include "platform/render/key_light.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
@@ -43,8 +44,7 @@ namespace {
 constexpr glm::vec3 kSkyHorizon(1.0f, 0.86f, 0.9f);
 constexpr float kFogStart = 35.0f;
 constexpr float kFogEnd = 90.0f;
-// The key light comes from above, behind the camera's left shoulder.
-const glm::vec3 kLightDirection = glm::normalize(glm::vec3(0.45f, -0.85f, 0.35f));
+const glm::vec3 kLightDirection = kKeyLightDirection;
 // The key light's shadows cover a square this many units across, centred this far ahead of the
 // camera along the ground: the part of the track a player looks at.
 constexpr int kShadowMapSize = 2048;

@@ -6,10 +6,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "game/soap/soap_piece.h"
 #include "platform/base/errors.h"
+#include "platform/camera/camera.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "tests/game/knife/run_rig.h"
 
 namespace {
@@ -81,6 +85,83 @@ TEST_F(SoapTest, AnUntouchedBlockStays) {
     EXPECT_TRUE(root);
 }
 
+// ---- Cut pieces that leave every view ----
+
+class SoapOutOfViewTest : public SoapTest {
+  protected:
+    /// The level's normal view of a knife at the origin: 7 up, 8 behind, looking down 28 degrees.
+    void AddCamera() {
+        engine::GameObject& g = world.Create("Main Camera");
+        g.tag = "MainCamera";
+        g.transform().SetLocalPosition({0, 7, -8});
+        g.transform().SetLocalRotation(glm::angleAxis(glm::radians(28.0f), glm::vec3(1, 0, 0)));
+        g.AddComponent<engine::Camera>();
+        // The ground the shadows fall on.
+        ground = &world.Create("Ground");
+        ground->isStatic = true;
+        ground->transform().SetLocalPosition({0, -3, 0});
+        ground->AddComponent<engine::MeshRenderer>();
+    }
+    /// Cuts `piece` and puts it far under the camera, behind it, where nothing brings it back.
+    void CutAndDrop(SoapPiece& piece) {
+        Cut(piece);
+        piece.transform().SetPosition({0, -30, -20});
+    }
+    /// Enough frames for the block to look at its pieces.
+    void Look() { world.Step(Soap::kCheckFrames + 1); }
+
+    engine::GameObject* ground = nullptr;
+};
+
+TEST_F(SoapOutOfViewTest, ACutPieceOutOfEveryViewGoesAtOnceAndItsPlaceReadsEmpty) {
+    AddCamera();
+    run_test::SoapBlock block = run_test::BuildSoap(world, {0, 0, 0}, 3);
+    const engine::Ref<engine::GameObject> gone(&block.pieces[0]->gameObject());
+    const engine::Ref<engine::Rigidbody> body(block.bodies[0]);
+    const engine::Ref<engine::GameObject> root(&block.soap->gameObject());
+    CutAndDrop(*block.pieces[0]);
+    Look();
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(body);  // with its body, out of the physics
+    EXPECT_FALSE(block.soap->pieces[0]);
+    // The rest of the block, the timer and the count go on as before.
+    EXPECT_TRUE(root);
+    EXPECT_TRUE(block.soap->pieces[1]);
+    EXPECT_EQ(block.soap->slicedCount, 1);
+    EXPECT_THAT(Cut(*block.pieces[1]), ElementsAre("Sliced"));
+    EXPECT_THAT(Cut(*block.pieces[2]), ElementsAre("AllSlice", "Sliced"));
+    world.StepSeconds(block.soap->destroyDelay);
+    EXPECT_FALSE(root);
+}
+
+TEST_F(SoapOutOfViewTest, PiecesInViewAndUncutPiecesStay) {
+    AddCamera();
+    run_test::SoapBlock seen = run_test::BuildSoap(world, {0, 0, 0}, 2);
+    run_test::SoapBlock away = run_test::BuildSoap(world, {0, -30, -20}, 2);
+    Cut(*seen.pieces[0]);  // thrown up in front of the camera
+    Cut(*away.pieces[0]);  // far out of view, but its block's other piece stands uncut
+    away.pieces[0]->transform().SetPosition({0, 20, 10});  // above the picture: it falls back in
+    Look();
+    for (SoapPiece* piece : {seen.pieces[0], seen.pieces[1], away.pieces[0], away.pieces[1]})
+        EXPECT_TRUE(engine::Ref<SoapPiece>(piece)) << piece->gameObject().name;
+}
+
+TEST_F(SoapOutOfViewTest, WithoutAGroundAShadowCouldFallAnywhere) {
+    AddCamera();
+    run_test::SoapBlock block = run_test::BuildSoap(world, {0, 0, 0}, 2);
+    engine::DestroyImmediate(*ground);
+    CutAndDrop(*block.pieces[0]);
+    Look();
+    EXPECT_TRUE(block.soap->pieces[0]);
+}
+
+TEST_F(SoapOutOfViewTest, WithoutACameraNothingGoesEarly) {
+    run_test::SoapBlock block = run_test::BuildSoap(world, {0, 0, 0}, 2);
+    CutAndDrop(*block.pieces[0]);
+    Look();
+    EXPECT_TRUE(block.soap->pieces[0]);
+}
+
 class SoapMaterialTest : public SoapTest {
   protected:
     SoapMaterialTest() {
@@ -104,6 +185,12 @@ TEST_F(SoapMaterialTest, NextCyclesThroughTheMaterials) {
         EXPECT_EQ(block.soap->matIdx, expected);
         ExpectEverywhere(materials[static_cast<size_t>(expected)]);
     }
+}
+
+TEST_F(SoapMaterialTest, NextPassesOverAPieceThatHasGone) {
+    engine::DestroyImmediate(block.pieces[0]->gameObject());
+    block.soap->Next();
+    EXPECT_THAT(run_test::Slots(block.pieces[1]->gameObject()), Each(block.soap->materials[1]));
 }
 
 TEST_F(SoapMaterialTest, NextWithoutMaterialsIsAnError) {
