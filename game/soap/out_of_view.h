@@ -24,7 +24,7 @@ class OutOfView {
   public:
     /// World units the box is grown by on every side: camera shake, the camera rising at the end
     /// of a level, and the edges of the mesh.
-    static constexpr float kMargin = 1.0f;
+    static constexpr float kMargin = 0.5f;
 
     /// No views yet: nothing is out of them.
     OutOfView(float floor, glm::vec3 light, glm::vec3 gravity);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/tween_ext.h"
 #include "game/feedback/player_taptic.h"
 #include "game/flow/score_manager.h"
@@ -22,13 +24,22 @@ void SoapPiece::Awake() {
     body = gameObject().GetComponent<engine::Rigidbody>();
     if (const auto* filter = gameObject().GetComponent<engine::MeshFilter>(); filter && filter->sharedMesh)
         meshBounds = filter->sharedMesh->bounds();
+    meshScale = transform().lossyScale();
     // Does nothing once set, so that only the first piece of a run changes the collision rules (before
     // anything is built, as pieces wake while their level loads).
     engine::Physics::IgnoreLayerCollision(kLooseLayer, kLooseLayer);
 }
 
 engine::Bounds SoapPiece::WorldBounds() const {
-    return meshBounds.Transformed(transform().localToWorldMatrix());
+    // A piece's scale stays as it woke; its pose is the body's, which is cheaper to ask than the
+    // transform's chain of parents.
+    const engine::Rigidbody* b = body.Get();
+    if (b == nullptr) return meshBounds.Transformed(transform().localToWorldMatrix());
+    const glm::mat3 turn = glm::mat3_cast(b->rotation());
+    const glm::vec3 center = b->position() + turn * (meshScale * meshBounds.center);
+    const glm::vec3 half = meshBounds.extents * glm::abs(meshScale);
+    return engine::Bounds{
+        center, glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y + glm::abs(turn[2]) * half.z};
 }
 
 void SoapPiece::ApplyForce(glm::vec3 force) {

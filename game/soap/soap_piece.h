@@ -37,8 +37,10 @@ class SoapPiece : public engine::Behaviour {
     bool sliced = false;
     /// The piece's own body, found when it wakes (empty without one).
     engine::Ref<engine::Rigidbody> body;
-    /// The box its mesh fills in its own space, taken when it wakes (a point without a mesh).
+    /// The box its mesh fills in its own space and its world scale, taken when it wakes (a point
+    /// without a mesh).
     engine::Bounds meshBounds;
+    glm::vec3 meshScale{1.0f};
 
     /// The box it draws in, in world units, from meshBounds.
     engine::Bounds WorldBounds() const;

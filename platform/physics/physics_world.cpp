@@ -65,11 +65,17 @@ PhysicsWorld::PhysicsWorld()
       bullet(
           std::make_unique<Dynamics>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())) {
     bullet->setGravity(btVector3(0, 0, 0));  // each body gets its own (see ApplySettings)
-    bullet->setForceUpdateAllAabbs(false);   // what moves outside Bullet updates its own bounds
+    // Four solver rounds instead of Bullet's usual ten: what touches here is a thrown piece against the
+    // track or a standing piece, never a stack, and four rounds settle that the same to the eye.
+    bullet->getSolverInfo().m_numIterations = 4;
+    bullet->setForceUpdateAllAabbs(false);  // what moves outside Bullet updates its own bounds
     bullet->getPairCache()->setOverlapFilterCallback(&contactFilter);
     // New pairs are looked for once per step, tree against tree, rather than each time a moving body
     // leaves its bounds (twice a step for most thrown pieces: the step's swept bounds, the write-back).
     broadphase->m_deferedcollide = true;
+    // A moving body's box in the tree reaches half its size ahead along the way it moves, so that a
+    // thrown piece moves it in the tree every few steps instead of every step.
+    broadphase->m_prediction = 0.5f;
     // Bounds of where each body is, not swept on to where it would go: without continuous collision (no
     // body here has a threshold for it) contacts come from the poses at the start of the step, which the
     // unswept bounds (with Bullet's contact margin) already hold. They are also the bounds the write-back

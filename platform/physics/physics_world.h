@@ -42,6 +42,9 @@
 //   - Write-back only visits bodies that Bullet moved or that were placed since the last one.
 //   - A trigger whose pose, shape and surroundings (everything its bounds meet, with their shapes and
 //     poses) are exactly as at its last contact test keeps that test's answer.
+//   - A moving body's box in Bullet's tree reaches ahead along its way (the broadphase's prediction),
+//     so that a thrown piece is moved in the tree every few steps rather than every step; the solver
+//     runs four rounds, which settles a piece against the track or a standing piece as ten would.
 //   - Every list of the world a collider or body is in records its place in it (SlotList), so that
 //     switching one off, or destroying a whole block of pieces, costs the same however many there are.
 //

@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutCase{"AboveThePicture", {0, 12, 10}, {0, 0, 0}, 1.0f / 60.0f, kStraightDown, false, false},
         // Just past the left edge, at rest: the edge leans out toward the ground, so falling takes it
         // back in before its block goes, but not within a tenth of a second.
-        OutCase{"PastTheLeftEdge", {-7.5f, 0.5f, 6}, {0, 0, 0}, 1.3f, kStraightDown, false, false},
-        OutCase{"PastTheLeftEdgeBriefly", {-7.5f, 0.5f, 6}, {0, 0, 0}, 0.1f, kStraightDown, false, true},
+        OutCase{"PastTheLeftEdge", {-7.0f, 0.5f, 6}, {0, 0, 0}, 1.3f, kStraightDown, false, false},
+        OutCase{"PastTheLeftEdgeBriefly", {-7.0f, 0.5f, 6}, {0, 0, 0}, 0.1f, kStraightDown, false, true},
         // Far out to the side, drifting: no plane it stands behind is crossed in time.
         OutCase{"FarToTheSide", {-30, 0, 10}, {0.5f, 0, 0}, 1.3f, kStraightDown, false, true},
         // Moving at all toward a plane it stands behind: never gone for good.
