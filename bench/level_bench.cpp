@@ -68,6 +68,9 @@ Json ReadContent(const std::string& relative) {
 
 int CountPieces(const Json& object) {
     int count = object.value("tag", "") == "Sliceable" ? 1 : 0;
+    // A prefab made of another (a coloured block of a cut shape) holds that one's pieces.
+    if (const auto prefab = object.find("prefab"); prefab != object.end())
+        count += CountPieces(ReadContent(prefab->get<std::string>()).at("root"));
     if (const auto children = object.find("children"); children != object.end())
         for (const Json& child : *children)
             count += CountPieces(child);
