@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/physics/physics.h"
+
 namespace engine {
 
 namespace {
@@ -49,6 +51,146 @@ void Broadphase::RemoveFixed(btCollisionObject& object, btDispatcher* dispatcher
     destroyProxy(proxy, dispatcher);
     object.setBroadphaseHandle(nullptr);
 }
+
+// ---- Strays ----
+
+namespace {
+
+// Hands the proxies a tree query meets to a callback of Bullet's.
+class ToCallback : public btDbvt::ICollide {
+  public:
+    explicit ToCallback(btBroadphaseAabbCallback& callback) : callback(&callback) {}
+    void Process(const btDbvtNode* leaf) override {
+        callback->process(static_cast<btBroadphaseProxy*>(leaf->data));
+    }
+
+  private:
+    btBroadphaseAabbCallback* callback;
+};
+
+// Lists every pair of overlapping leaves of two trees as a pair of proxies.
+class ToPairs : public btDbvt::ICollide {
+  public:
+    explicit ToPairs(btDbvtBroadphase& broadphase) : broadphase(&broadphase) {}
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+        broadphase->m_paircache->addOverlappingPair(static_cast<btDbvtProxy*>(a->data),
+                                                    static_cast<btDbvtProxy*>(b->data));
+        ++broadphase->m_newpairs;  // so that the next clean-up looks at least this far
+    }
+
+  private:
+    btDbvtBroadphase* broadphase;
+};
+
+// Takes a proxy out of one of Bullet's lists of proxies by stage (doubly linked: links[0] before it).
+void Unlink(btDbvtProxy* proxy, btDbvtProxy*& first) {
+    if (proxy->links[0] != nullptr)
+        proxy->links[0]->links[1] = proxy->links[1];
+    else
+        first = proxy->links[1];
+    if (proxy->links[1] != nullptr) proxy->links[1]->links[0] = proxy->links[0];
+    proxy->links[0] = proxy->links[1] = nullptr;
+}
+
+}  // namespace
+
+bool Broadphase::IsStray(const void* userPtr) {
+    const auto* object = static_cast<const btCollisionObject*>(userPtr);
+    if (object == nullptr || object->getInternalType() != btCollisionObject::CO_RIGID_BODY) return false;
+    if (object->isStaticOrKinematicObject() || !object->hasContactResponse()) return false;
+    const int layer = object->getUserIndex();
+    return Physics::GetIgnoreLayerCollision(layer, layer);
+}
+
+btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
+                                           void* userPtr, int collisionFilterGroup, int collisionFilterMask,
+                                           btDispatcher* dispatcher) {
+    auto* proxy = static_cast<btDbvtProxy*>(btDbvtBroadphase::createProxy(
+        aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup, collisionFilterMask, dispatcher));
+    if (!IsStray(userPtr)) return proxy;
+    // From Bullet's moving tree (nothing is paired before the next step's pass) into the strays'.
+    m_sets[DYNAMIC_SET].remove(proxy->leaf);
+    Unlink(proxy, m_stageRoots[proxy->stage]);
+    proxy->leaf = strays.insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    proxy->stage = kStray;
+    return proxy;
+}
+
+void Broadphase::destroyProxy(btBroadphaseProxy* absProxy, btDispatcher* dispatcher) {
+    auto* proxy = static_cast<btDbvtProxy*>(absProxy);
+    if (proxy->stage != kStray) {
+        btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+        return;
+    }
+    strays.remove(proxy->leaf);
+    m_paircache->removeOverlappingPairsContainingProxy(proxy, dispatcher);
+    proxy->~btDbvtProxy();
+    btAlignedFree(proxy);
+    m_needcleanup = true;
+}
+
+void Broadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                         btDispatcher* dispatcher) {
+    auto* proxy = static_cast<btDbvtProxy*>(absProxy);
+    if (proxy->stage != kStray) {
+        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+        return;
+    }
+    btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    bool moved = true;
+    if (Intersect(proxy->leaf->volume, box)) {
+        // As for Bullet's moving tree: the leaf reaches ahead by the prediction along the way it
+        // moves, and is left alone while it still holds the new box.
+        btVector3 ahead = (proxy->m_aabbMax - proxy->m_aabbMin) * (0.5f * m_prediction);
+        const btVector3 way = aabbMin - proxy->m_aabbMin;
+        for (int i = 0; i < 3; ++i)
+            if (way[i] < 0) ahead[i] = -ahead[i];
+        moved = strays.update(proxy->leaf, box, ahead, gDbvtMargin);
+    } else {
+        strays.update(proxy->leaf, box);  // a jump: no reach ahead
+    }
+    proxy->m_aabbMin = aabbMin;
+    proxy->m_aabbMax = aabbMax;
+    if (moved) m_needcleanup = true;
+}
+
+void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+    if (strays.m_root == nullptr) return;
+    strays.optimizeIncremental(1 + (strays.m_leaves * m_dupdates) / 100);
+    ToPairs pairs(*this);
+    strays.collideTTpersistentStack(strays.m_root, m_sets[DYNAMIC_SET].m_root, pairs);
+    strays.collideTTpersistentStack(strays.m_root, m_sets[FIXED_SET].m_root, pairs);
+}
+
+void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
+                         btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
+                         const btVector3& aabbMax) {
+    btDbvtBroadphase::rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
+    ToCallback hits(rayCallback);
+    strays.rayTestInternal(strays.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
+                           rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax, rayStack, hits);
+}
+
+void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                          btBroadphaseAabbCallback& callback) {
+    btDbvtBroadphase::aabbTest(aabbMin, aabbMax, callback);
+    ToCallback hits(callback);
+    strays.collideTV(strays.m_root, btDbvtVolume::FromMM(aabbMin, aabbMax), hits);
+}
+
+void Broadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+    btDbvtBroadphase::getBroadphaseAabb(aabbMin, aabbMax);
+    if (strays.m_root == nullptr) return;
+    aabbMin.setMin(strays.m_root->volume.Mins());
+    aabbMax.setMax(strays.m_root->volume.Maxs());
+}
+
+void Broadphase::resetPool(btDispatcher* dispatcher) {
+    if (strays.m_leaves == 0) btDbvtBroadphase::resetPool(dispatcher);  // it starts afresh only when empty
+}
+
+// ---- Upkeep ----
 
 void Broadphase::Tidy() {
     btDbvt& standing = m_sets[FIXED_SET];

@@ -11,6 +11,12 @@
 // They never join the collision world's list of objects either, which Bullet walks whole each step
 // (its islands, its bounds): only what may move is there. Moving one of them (setting its bounds) takes
 // it into the moving tree, as Bullet does for any object; removal goes through RemoveFixed.
+//
+// A third tree holds the strays: dynamic bodies of a layer that does not collide with itself (thrown
+// soap pieces). Bullet pairs its moving tree with itself every step, and a cloud of thrown pieces,
+// all overlapping and none colliding, made that the largest part of finding pairs; the strays are
+// paired with the moving tree and the standing one, never among themselves. Queries (bounds, rays)
+// see all three trees.
 #pragma once
 
 #include <btBulletCollisionCommon.h>
@@ -28,9 +34,33 @@ class Broadphase : public btDbvtBroadphase {
     void RemoveFixed(btCollisionObject& object, btDispatcher* dispatcher);
     /// Rebuilds the standing tree evenly if many objects joined it one by one since it last was.
     void Tidy();
+    /// Objects in the tree of strays.
+    int StrayCount() const { return strays.m_leaves; }
+
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
+                                   void* userPtr, int collisionFilterGroup, int collisionFilterMask,
+                                   btDispatcher* dispatcher) override;
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
+                 const btVector3& aabbMin = btVector3(0, 0, 0),
+                 const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+    void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                  btBroadphaseAabbCallback& callback) override;
+    void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+    void resetPool(btDispatcher* dispatcher) override;
 
   private:
+    // A proxy's stage while it is a stray: past Bullet's own (its moving stages and STAGECOUNT).
+    static constexpr int kStray = STAGECOUNT + 1;
+    // Whether a new object is a stray (see the file comment).
+    static bool IsStray(const void* userPtr);
+
     int addedSinceTidy = 0;
+    btDbvt strays;
+    btAlignedObjectArray<const btDbvtNode*> rayStack;
 };
 
 }  // namespace engine

@@ -42,6 +42,8 @@
 //   - Write-back only visits bodies that Bullet moved or that were placed since the last one.
 //   - A trigger whose pose, shape and surroundings (everything its bounds meet, with their shapes and
 //     poses) are exactly as at its last contact test keeps that test's answer.
+//   - Dynamic bodies of a layer that ignores itself (thrown pieces) are strays (see Broadphase): they are
+//     paired with everything else, never among themselves.
 //   - A moving body's box in Bullet's tree reaches ahead along its way (the broadphase's prediction),
 //     so that a thrown piece is moved in the tree every few steps rather than every step; the solver
 //     runs four rounds, which settles a piece against the track or a standing piece as ten would.
