@@ -429,12 +429,10 @@ void PhysicsWorld::UpdateMass(Rigidbody& body) {
         else
             inertia.setValue(b.mass / 6.0f, b.mass / 6.0f, b.mass / 6.0f);  // a unit cube's
         rb.setMassProps(b.mass, inertia);
-        // The gyroscopic torque (w x Iw) is zero for a body that turns the same about every axis (a cube
-        // or a ball, like the soap pieces), so Bullet's per-step solve for it is left out for those.
-        const bool isotropic = inertia.x() == inertia.y() && inertia.y() == inertia.z();
-        int bodyFlags = rb.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
-        if (!isotropic) bodyFlags |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
-        rb.setFlags(bodyFlags);
+        // No gyroscopic torque (w x Iw): a thrown piece keeps spinning about the axis it was thrown
+        // with instead of wobbling round it, which a player cannot tell in the second it flies, and
+        // Bullet's per-step solve for it was a third of the solver's work on a level's thrown slabs.
+        rb.setFlags(rb.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
         // A parked body keeps its mass, so that what hits it gets the answer a frozen body gives, and is
         // static for Bullet all the same (setMassProps clears the flag for a non-zero mass).
         if (b.Parked()) rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
