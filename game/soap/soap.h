@@ -26,7 +26,7 @@ class SoapPiece;
 class Soap : public engine::Behaviour {
   public:
     /// Frames between two looks at the cut pieces.
-    static constexpr int kCheckFrames = 4;
+    static constexpr int kCheckFrames = 8;
 
     // ---- Authored ----
     /// The block's base, recoloured together with the pieces.
