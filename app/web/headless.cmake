@@ -13,4 +13,7 @@ target_link_options(sudsy_headless PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432
   # main's return value becomes the process's exit code.
-  -sEXIT_RUNTIME=1)
+  -sEXIT_RUNTIME=1
+  # What a page has for free and node makes on first touch (headless_pre.js says why).
+  "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/headless_pre.js")
+set_property(TARGET sudsy_headless APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/headless_pre.js)
