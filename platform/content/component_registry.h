@@ -150,7 +150,7 @@ class ComponentRegistry {
         static_assert(std::is_default_constructible_v<T>, "registered components are made by content");
         ComponentType& type = Add(std::move(name), typeid(T));
         type.addTo = [](GameObject& target) -> Component& { return target.AddComponent<T>(); };
-        type.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        type.isInstance = [](const Component& c) { return ComponentCast<T>(&c) != nullptr; };
         type.fieldsOf = [](Component& c) -> void* { return static_cast<T*>(&c); };
         type.constFieldsOf = [](const Component& c) -> const void* { return static_cast<const T*>(&c); };
         return FieldRegistration<T>(type.fields);

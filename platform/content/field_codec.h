@@ -257,7 +257,7 @@ struct FieldCodec<Ref<T>> {
             } else if constexpr (std::is_same_v<T, Transform>) {
                 *field = &target.transform();
             } else {
-                T* found = named ? dynamic_cast<T*>(named) : target.GetComponent<T>();
+                T* found = named ? ComponentCast<T>(named) : target.GetComponent<T>();
                 if (found == nullptr)
                     return (named ? "the component it names is not a " : "the object has no ") +
                            detail::TypeLabel(typeid(T));

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/component_cast.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 
@@ -74,7 +75,7 @@ class GameObject final : public Object {
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components)
-            if (auto* match = dynamic_cast<T*>(c.get())) return match;
+            if (auto* match = ComponentCast<T>(c.get())) return match;
         return nullptr;
     }
 
@@ -83,7 +84,7 @@ class GameObject final : public Object {
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components)
-            if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+            if (auto* match = ComponentCast<T>(c.get())) found.push_back(match);
         return found;
     }
 

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/component_cast.h"
 #include "platform/scene/object.h"
 
 namespace engine {
@@ -149,7 +150,7 @@ class World {
     const std::vector<size_t>& ComponentsOf() const {
         TypeIndex& index = typeIndexes[std::type_index(typeid(T))];
         for (; index.scanned < componentList.size(); ++index.scanned)
-            if (Component* c = componentList[index.scanned]; c != nullptr && dynamic_cast<T*>(c) != nullptr)
+            if (Component* c = componentList[index.scanned]; c != nullptr && ComponentCast<T>(c) != nullptr)
                 index.places.push_back(index.scanned);
         return index.places;
     }
