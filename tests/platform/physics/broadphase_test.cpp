@@ -87,10 +87,10 @@ TEST_F(BroadphaseTest, RaysOverlapsAndTriggersFindStrays) {
 
 TEST_F(BroadphaseTest, AStrayThatLeavesTheLayerCollidesWithStraysAgainAndOneThatGoesLeavesNothing) {
     Rigidbody& low = Box("low", {0, 1, 0}, kLoose);
-    Rigidbody& high = Box("high", {0, 3, 0}, kLoose);
-    high.gameObject().SetLayer(0);  // no longer a stray: it meets the stray below
+    Rigidbody& high = Box("high", {0, 1.6f, 0}, kLoose);
     Rigidbody& gone = Box("gone", {4, 1, 0}, kLoose);
-    world.Step(10);
+    world.Step(4);                        // falling, the two strays inside each other
+    high.gameObject().SetLayer(0);        // no longer a stray: it is pushed out of the stray below
     DestroyImmediate(gone.gameObject());  // in the middle of its fall
     world.StepSeconds(2.0);
     EXPECT_NEAR(Height(low), 0.5f, 0.05f);
