@@ -68,58 +68,99 @@ describe('offline', () => {
     });
   });
 
-  test('a new build replaces the cache whole, and the page opens on it', async () => {
-    const folder = mkdtempSync(join(tmpdir(), 'sudsy-site-'));
-    cpSync(site, folder, { recursive: true });
-    const server = await serve(folder);
-    const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 2 });
-    try {
-      const page = await context.newPage();
-      const game = new GamePage(context, page, await context.newCDPSession(page));
-      await game.load(() => page.goto(server.url));
-      const first = await cached(page);
-      assert.equal(Object.keys(first).length, 1);
-
-      // The new build: another page and manifest, and a worker made for them.
-      const marked = readFileSync(join(folder, 'index.html'), 'utf8').replace('<title>Sudsy</title>',
-        '<title>Sudsy</title><meta name="build" content="two">');
-      writeFileSync(join(folder, 'index.html'), marked);
-      const manifest = JSON.parse(readFileSync(join(folder, 'manifest.webmanifest'), 'utf8'));
-      writeFileSync(join(folder, 'manifest.webmanifest'), JSON.stringify({ ...manifest, description: 'two' }));
-      execFileSync('python3', [join(here, '..', 'make_worker.py'), join(here, '..', 'sw.js.in'), folder]);
-
-      // The next visit still runs the old build whole while the new one caches itself...
-      await game.reload();
-      assert.equal(await page.evaluate(() => document.querySelector('meta[name=build]')), null);
-      await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-      await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => Boolean(r.waiting)),
-        null, { timeout: 30000 });
-      // ...and the one after hands over to it, opens again on the new build, and nothing of the old is left.
+  test('a new build replaces the cache whole, and the next visit opens on it', async () => {
+    await withNewBuildWaiting(async ({ page, game, folder, first }) => {
+      // What the visit asks for, in order, as the page's own requests or its navigations.
+      const asked = [];
+      page.on('request', (request) => asked.push(request.isNavigationRequest() ? 'page' : new URL(request.url()).pathname));
       game.trace = [];
       await page.reload();
       await until(page, () => document.body.dataset.state === 'ready');
-      if (await page.evaluate(() => document.querySelector('meta[name=build]') === null)) {
-        // The browser held the new worker back: the visit opened whole on the old build instead of
-        // leaving a blank page, and the new build still waits to take over.
-        assert.equal(await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => Boolean(r.waiting))), true);
-        assert.deepEqual(game.errors, []);
-        return;
-      }
-      const second = await cached(page);
-      assert.deepEqual(Object.keys(second).length, 1);
-      assert.notDeepEqual(Object.keys(second), Object.keys(first), 'a cache of its own');
-      const copies = await page.evaluate(async () => {
-        const cache = await caches.open((await caches.keys()).find((name) => name.startsWith('sudsy-')));
-        return Promise.all(['index.html', 'manifest.webmanifest'].map(async (file) => (await cache.match(file)).text()));
-      });
-      assert.deepEqual(copies, [readFileSync(join(folder, 'index.html'), 'utf8'),
-        readFileSync(join(folder, 'manifest.webmanifest'), 'utf8')], 'the cache holds the new files');
+      // The visit asked nothing of the old build's worker but the page itself (anything more would
+      // start that worker again and hold the new one back), then opened again on the new build.
+      assert.deepEqual(asked.slice(0, 2), ['page', 'page']);
+      await expectNewBuild(page, folder, first);
       assert.ok(game.events('scene', 'level_01').length >= 1, 'the game runs on the new build');
       assert.deepEqual(game.errors, []);
-    } finally {
-      await context.close();
-      server.close();
-      rmSync(folder, { recursive: true, force: true });
-    }
+    });
+  });
+
+  test('while the old build\'s worker is kept busy, a visit opens whole on the old build and the new one takes over when it is free', async () => {
+    await withNewBuildWaiting(async ({ context, page, game, folder, first, release }) => {
+      // The page keeps a request open through the old build's worker from its very start.
+      await context.addInitScript(() => { fetch('held').catch(() => {}); });
+      await game.reload();
+      assert.equal(await page.evaluate(() => document.querySelector('meta[name=build]')), null, 'the old build');
+      assert.equal(await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => Boolean(r.waiting))), true,
+        'the new build still waits');
+      await page.evaluate(() => { window.sameVisit = true; });
+
+      release();
+      await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !r.waiting && r.active?.state === 'activated'),
+        null, { timeout: 30000 });
+      // The game on screen is not reloaded under the player...
+      assert.deepEqual(await page.evaluate(() => [window.sameVisit, document.body.dataset.state]), [true, 'ready']);
+      assert.equal(await page.evaluate(() => document.querySelector('meta[name=build]')), null);
+      assert.deepEqual(game.errors, []);
+      // ...and the next visit opens on the new build.
+      await game.reload();
+      await expectNewBuild(page, folder, first);
+      assert.deepEqual(game.errors, []);
+    });
   });
 });
+
+// A site of its own in a fresh window, visited once (its worker in charge), then rebuilt as a
+// new build (another page and manifest, and a worker made for them) that was found on the next
+// visit and now waits; runs `body` with { context, page, game, folder, first } and `release()`,
+// which lets the request for `held` (kept unanswered until then) through.
+async function withNewBuildWaiting(body) {
+  const folder = mkdtempSync(join(tmpdir(), 'sudsy-site-'));
+  cpSync(site, folder, { recursive: true });
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  const server = await serve(folder, undefined, (path) => (path === '/held' ? released : undefined));
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 2 });
+  try {
+    const page = await context.newPage();
+    const game = new GamePage(context, page, await context.newCDPSession(page));
+    await game.load(() => page.goto(server.url));
+    const first = await cached(page);
+    assert.equal(Object.keys(first).length, 1);
+
+    const marked = readFileSync(join(folder, 'index.html'), 'utf8').replace('<title>Sudsy</title>',
+      '<title>Sudsy</title><meta name="build" content="two">');
+    writeFileSync(join(folder, 'index.html'), marked);
+    const manifest = JSON.parse(readFileSync(join(folder, 'manifest.webmanifest'), 'utf8'));
+    writeFileSync(join(folder, 'manifest.webmanifest'), JSON.stringify({ ...manifest, description: 'two' }));
+    execFileSync('python3', [join(here, '..', 'make_worker.py'), join(here, '..', 'sw.js.in'), folder]);
+
+    // The next visit still runs the old build whole while the new one caches itself.
+    await game.reload();
+    assert.equal(await page.evaluate(() => document.querySelector('meta[name=build]')), null);
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => Boolean(r.waiting)),
+      null, { timeout: 30000 });
+    await body({ context, page, game, folder, first, release });
+  } finally {
+    release();
+    await context.close();
+    server.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The page runs the new build, from a cache of its own that holds the new files, and nothing of
+// the old build (`first`, as `cached` gave it) is left.
+async function expectNewBuild(page, folder, first) {
+  assert.equal(await page.evaluate(() => Boolean(document.querySelector('meta[name=build]'))), true, 'the new build');
+  const second = await cached(page);
+  assert.equal(Object.keys(second).length, 1);
+  assert.notDeepEqual(Object.keys(second), Object.keys(first), 'a cache of its own');
+  const copies = await page.evaluate(async () => {
+    const cache = await caches.open((await caches.keys()).find((name) => name.startsWith('sudsy-')));
+    return Promise.all(['index.html', 'manifest.webmanifest'].map(async (file) => (await cache.match(file)).text()));
+  });
+  assert.deepEqual(copies, [readFileSync(join(folder, 'index.html'), 'utf8'),
+    readFileSync(join(folder, 'manifest.webmanifest'), 'utf8')], 'the cache holds the new files');
+}

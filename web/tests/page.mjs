@@ -105,12 +105,15 @@ export function shareOf({ width, height, data }, [left, top, right, bottom], tes
 }
 
 /** Serves `folder` on 127.0.0.1 as the site is served, each file's text passed through
- *  `rewrite(path, text)` when given (a publisher's own page): resolves to { url, close }. */
-export function serve(folder, rewrite) {
+ *  `rewrite(path, text)` when given (a publisher's own page), and each answer held back until the
+ *  promise `hold(path)` returns settles, when it returns one (a slow network): resolves to
+ *  { url, close }. */
+export function serve(folder, rewrite, hold) {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
     '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.data': 'application/octet-stream' };
-  const server = createServer((request, response) => {
+  const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/$/, '/index.html');
+    await hold?.(path);
     try {
       let body = readFileSync(join(folder, path));
       if (rewrite && extname(path) === '.html') body = rewrite(path, body.toString('utf8'));
