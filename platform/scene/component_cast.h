@@ -9,6 +9,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
@@ -20,7 +21,7 @@ namespace engine {
 namespace detail {
 // One slot: the address of a concrete type's type_info with the answer in its lowest bit (a
 // type_info is aligned more than that); zero while empty. A slot another type took over only costs
-// the cast again.
+// the cast again. Slots go in pairs (see ComponentCast).
 template <class T>
 inline std::atomic<uintptr_t> castMemo[64];
 
@@ -46,11 +47,22 @@ T* ComponentCast(Component* component) {
     } else {
         if (component == nullptr) return nullptr;
         const auto type = reinterpret_cast<uintptr_t>(&detail::ConcreteType(*component));
-        std::atomic<uintptr_t>& slot = detail::castMemo<T>[(type >> 3) % 64];
-        uintptr_t known = slot.load(std::memory_order_relaxed);
+        // Two neighbouring slots per type, so two types that land together (type_info objects sit
+        // wherever the linker put their classes) keep both answers.
+        const size_t home = static_cast<size_t>((type * 0x9E3779B97F4A7C15ull) >> 58) & ~size_t{1};
+        std::atomic<uintptr_t>* pair = &detail::castMemo<T>[home];
+        uintptr_t known = pair[0].load(std::memory_order_relaxed);
         if ((known & ~uintptr_t{1}) != type) {
-            known = type | (dynamic_cast<T*>(component) != nullptr ? 1 : 0);
-            slot.store(known, std::memory_order_relaxed);
+            const uintptr_t other = pair[1].load(std::memory_order_relaxed);
+            if ((other & ~uintptr_t{1}) == type) {
+                known = other;
+            } else {
+                known = type | (dynamic_cast<T*>(component) != nullptr ? 1 : 0);
+                // The newest answer goes first and the one it displaces second: a third type meeting
+                // these two costs only the older one.
+                pair[1].store(pair[0].load(std::memory_order_relaxed), std::memory_order_relaxed);
+                pair[0].store(known, std::memory_order_relaxed);
+            }
         }
         return (known & 1) != 0 ? static_cast<T*>(component) : nullptr;
     }
