@@ -100,11 +100,14 @@ void RunRecorder::OnSceneLoaded(int buildIndex, const std::string& name) {
 }
 
 void RunRecorder::OnEvent(int id) {
-    Json line = {{"kind", "event"}, {"name", LeanEventName(id)}};
-    // A cut names its piece, so two runs can be compared piece by piece.
-    if (const engine::Component* sender = TweenExt::dispatchSender(); id == Sliced && sender != nullptr)
-        line["piece"] = PathOf(sender->gameObject());
-    Line(std::move(line));
+    // Every cut comes through here: without a trace, build no line for it.
+    if (trace != nullptr) {
+        Json line = {{"kind", "event"}, {"name", LeanEventName(id)}};
+        // A cut names its piece, so two runs can be compared piece by piece.
+        if (const engine::Component* sender = TweenExt::dispatchSender(); id == Sliced && sender != nullptr)
+            line["piece"] = PathOf(sender->gameObject());
+        Line(std::move(line));
+    }
     LevelRecord* level = Open();
     if (level == nullptr) return;
     switch (id) {
