@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -16,6 +17,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "platform/time/time.h"
 #include "platform/vcam/virtual_camera.h"
 
 OutOfView::OutOfView(float floor, glm::vec3 light, glm::vec3 gravity)
@@ -44,13 +46,69 @@ OutOfView OutOfView::Now(float floor) {
     return out;
 }
 
-float OutOfView::ShadowFloor() {
+const OutOfView& OutOfView::ThisFrame() {
+    // Frame and cameras by identity (an object's id is never given to another): a new world, a new
+    // camera or a new rig is another key even within the same frame number.
+    struct Key {
+        int frame = -1;
+        engine::ObjectId camera, manager, normal, zoom;
+        bool operator==(const Key&) const = default;
+    };
+    static Key seen;
+    static OutOfView views(-std::numeric_limits<float>::infinity(), glm::vec3(0.0f), glm::vec3(0.0f));
+    const auto id = [](const engine::Object* o) { return o ? o->Id() : engine::ObjectId{}; };
+    Key now;
+    now.frame = engine::Time::frameCount();
+    now.camera = id(engine::Camera::main());
+    if (const CameraManager* manager = CameraManager::instance.Get()) {
+        now.manager = manager->Id();
+        now.normal = id(manager->normalCam.Get());
+        now.zoom = id(manager->zoomCam.Get());
+    }
+    if (!(now == seen)) {
+        views = Now(-std::numeric_limits<float>::infinity());
+        seen = now;
+    }
+    return views;
+}
+
+namespace {
+// The lowest static renderer's bottom, and the renderer (none when there is none).
+float LowestStatic(const engine::Renderer*& lowestRenderer) {
     std::vector<engine::Renderer*> renderers;
     engine::World::Current().FindObjectsOfType(renderers);
     float lowest = std::numeric_limits<float>::infinity();
-    for (const engine::Renderer* r : renderers)
-        if (r->gameObject().isStatic) lowest = std::min(lowest, r->bounds().min().y);
+    lowestRenderer = nullptr;
+    for (const engine::Renderer* r : renderers) {
+        if (!r->gameObject().isStatic) continue;
+        const float bottom = r->bounds().min().y;
+        if (bottom < lowest) {
+            lowest = bottom;
+            lowestRenderer = r;
+        }
+    }
     return lowest == std::numeric_limits<float>::infinity() ? -lowest : lowest;
+}
+}  // namespace
+
+float OutOfView::LevelShadowFloor() {
+    struct Found {
+        engine::Ref<engine::Renderer> by;  // the lowest static renderer when the floor was found
+        int scene = -1;
+        std::string sceneName;
+        float floor = 0.0f;
+    };
+    static Found found;
+    const engine::World& world = engine::World::Current();
+    const engine::Renderer* by = found.by.Get();
+    if (by == nullptr || !by->gameObject().isStatic || found.scene != world.activeSceneIndex() ||
+        found.sceneName != world.activeSceneName()) {
+        found.floor = LowestStatic(by);
+        found.by = const_cast<engine::Renderer*>(by);
+        found.scene = world.activeSceneIndex();
+        found.sceneName = world.activeSceneName();
+    }
+    return found.floor;
 }
 
 void OutOfView::AddView(const engine::CameraState& state, float aspect) {
@@ -85,7 +143,7 @@ bool OutOfView::StaysOutside(const Plane& plane, const engine::Bounds& box, glm:
     return reach + kMargin + toward * seconds + 0.5f * pull * seconds * seconds < plane.offset;
 }
 
-bool OutOfView::OutFor(const engine::Bounds& bounds, glm::vec3 velocity, float seconds) const {
+bool OutOfView::OutFor(const engine::Bounds& bounds, glm::vec3 velocity, float seconds, float floor) const {
     if (views.empty()) return false;
     // The shadow on the floor, straight along the light, and how it moves as the box does. A box
     // at or below the floor has no shadow anyone sees.

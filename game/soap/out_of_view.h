@@ -30,15 +30,24 @@ class OutOfView {
     OutOfView(float floor, glm::vec3 light, glm::vec3 gravity);
     /// The views of the current world (see the file comment), `floor` as given.
     static OutOfView Now(float floor);
-    /// The lowest bottom of the world's static renderers (the ground, the track): no shadow shows
-    /// below it. Minus infinity when there are none.
-    static float ShadowFloor();
+    /// The views of the current world as Now finds them, worked out once a frame (again when the
+    /// cameras are other objects); its own floor is minus infinity: give OutFor the floor.
+    static const OutOfView& ThisFrame();
+    /// The lowest bottom of the world's static renderers (the ground, the track), below which no
+    /// shadow shows (minus infinity when there are none), worked out once per level: again once the renderer
+    /// that gave it has gone (a new level, or its template built anew, brings its own ground) or stopped
+    /// being static, or another scene is active. With no static renderer at all, every call looks again.
+    static float LevelShadowFloor();
 
     /// Adds a view: its pose and vertical field of view, with `aspect` (width over height).
     void AddView(const engine::CameraState& view, float aspect);
     /// True when `bounds` (world units), moving at `velocity` (units/s), stays out of every view for
     /// the next `seconds` (infinity: for good); false while there is no view at all.
-    bool OutFor(const engine::Bounds& bounds, glm::vec3 velocity, float seconds) const;
+    bool OutFor(const engine::Bounds& bounds, glm::vec3 velocity, float seconds) const {
+        return OutFor(bounds, velocity, seconds, floor);
+    }
+    /// OutFor with shadows caught at `floor` instead of the views' own.
+    bool OutFor(const engine::Bounds& bounds, glm::vec3 velocity, float seconds, float floor) const;
 
   private:
     struct Plane {

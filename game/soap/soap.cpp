@@ -21,25 +21,26 @@ void Soap::Start() {
 void Soap::Update() {
     if (slicedCount <= 0) return;
     lived += engine::Time::deltaTime();
-    if (--checkIn > 0) return;
-    checkIn = kCheckFrames;
+    // Every block looks in the same frames, which share one working out of the views.
+    if (engine::Time::frameCount() % kCheckFrames != 0) return;
     // The rest of the pieces' life, until the removal timer: a step's worth of slack, and for good
     // once the timer is overdue (something stopped it).
     const float left = destroyDelay - lived + 1.0f / 30.0f;
     const float seconds =
         lived > destroyDelay + 0.25f ? std::numeric_limits<float>::infinity() : std::max(left, 0.0f);
-    const OutOfView views = OutOfView::Now(shadowFloor);
+    const OutOfView& views = OutOfView::ThisFrame();
     for (const engine::Ref<SoapPiece>& piece : pieces) {
         if (!piece || !piece->sliced) continue;
         const engine::Rigidbody* body = piece->body.Get();
-        if (views.OutFor(piece->WorldBounds(), body ? body->velocity() : glm::vec3(0.0f), seconds))
+        if (views.OutFor(piece->WorldBounds(), body ? body->velocity() : glm::vec3(0.0f), seconds,
+                         shadowFloor))
             engine::Destroy(piece->gameObject());
     }
 }
 
 void Soap::Sliced() {
     if (slicedCount <= 0) {
-        shadowFloor = OutOfView::ShadowFloor();
+        shadowFloor = OutOfView::LevelShadowFloor();
         DelayDestroy();
         TweenExt::dispatch(this, FirstSlice);
     }

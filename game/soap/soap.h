@@ -25,7 +25,7 @@ class SoapPiece;
 
 class Soap : public engine::Behaviour {
   public:
-    /// Frames between two looks at the cut pieces.
+    /// Frames between two looks at the cut pieces (in the frames whose count it divides).
     static constexpr int kCheckFrames = 8;
 
     // ---- Authored ----
@@ -67,10 +67,9 @@ class Soap : public engine::Behaviour {
     void DelayDestroy();
 
     TweenID destroyTween;
-    /// The lowest thing that shows shadows (OutOfView::ShadowFloor), found at the first cut.
+    /// The lowest thing that shows shadows in the block's level (OutOfView::LevelShadowFloor), found
+    /// at the first cut.
     float shadowFloor = 0.0f;
     /// Seconds since the first cut.
     float lived = 0.0f;
-    /// Frames to the next look.
-    int checkIn = 1;
 };

@@ -45,13 +45,13 @@ engine::Bounds SoapPiece::WorldBounds() const {
 void SoapPiece::ApplyForce(glm::vec3 force) {
     CheckFirstSlice();
     if (!body) body = gameObject().GetComponent<engine::Rigidbody>();  // one added after it woke
-    engine::Rigidbody* body = this->body.Get();
-    if (body == nullptr)
+    engine::Rigidbody* pushed = body.Get();
+    if (pushed == nullptr)
         throw engine::NullReferenceError("SoapPiece on '" + gameObject().name +
                                          "' has no Rigidbody to push; give every piece one");
-    GameUtil::UnFreeze(*body);
+    GameUtil::UnFreeze(*pushed);
     gameObject().SetLayer(kLooseLayer);
-    body->AddForce(force, engine::ForceMode::Impulse);
+    pushed->AddForce(force, engine::ForceMode::Impulse);
 }
 
 void SoapPiece::CheckFirstSlice() {

@@ -8,6 +8,10 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/camera/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "tests/support/test_world.h"
+
 namespace {
 
 constexpr float kForGood = std::numeric_limits<float>::infinity();
@@ -104,6 +108,51 @@ TEST(OutOfView, AWideScreenSeesFurtherToTheSide) {
     wide.AddView(NormalView(), 16.0f / 9.0f);
     EXPECT_TRUE(phone.OutFor(piece, glm::vec3(0.0f), 0.1f));
     EXPECT_FALSE(wide.OutFor(piece, glm::vec3(0.0f), 0.1f));
+}
+
+// ---- Views and floor of the current world ----
+
+class OutOfViewWorldTest : public ::testing::Test {
+  protected:
+    /// A static renderer whose bottom is at height `y`.
+    engine::GameObject& Ground(float y) {
+        engine::GameObject& g = world.Create("Ground");
+        g.isStatic = true;
+        g.transform().SetLocalPosition({0, y, 0});
+        g.AddComponent<engine::MeshRenderer>();
+        return g;
+    }
+
+    engine::TestWorld world;
+};
+
+TEST_F(OutOfViewWorldTest, TheFloorIsFoundAgainOnceTheGroundThatGaveItHasGone) {
+    engine::GameObject& first = Ground(-3.0f);
+    EXPECT_FLOAT_EQ(OutOfView::LevelShadowFloor(), -3.0f);
+    Ground(-8.0f).isStatic = false;  // not static: catches no shadow
+    EXPECT_FLOAT_EQ(OutOfView::LevelShadowFloor(), -3.0f);
+    // A new level: its own ground, the old one gone.
+    engine::DestroyImmediate(first);
+    engine::GameObject& next = Ground(-5.0f);
+    EXPECT_FLOAT_EQ(OutOfView::LevelShadowFloor(), -5.0f);
+    next.isStatic = false;
+    EXPECT_EQ(OutOfView::LevelShadowFloor(), -std::numeric_limits<float>::infinity());
+    Ground(-1.0f);
+    EXPECT_FLOAT_EQ(OutOfView::LevelShadowFloor(), -1.0f);  // there was none: it looks every time
+}
+
+TEST_F(OutOfViewWorldTest, ACameraMadeInTheFrameIsSeenAtOnce) {
+    // Far behind and below the camera, at rest: out of its view for good.
+    const engine::Bounds piece{{0, -10, -30}, glm::vec3(0.1f)};
+    EXPECT_FALSE(OutOfView::ThisFrame().OutFor(piece, glm::vec3(0.0f), kForGood, kFloor));
+    engine::GameObject& g = world.Create("Main Camera");
+    g.tag = "MainCamera";
+    g.transform().SetLocalPosition({0, 7, -8});
+    g.transform().SetLocalRotation(glm::angleAxis(glm::radians(28.0f), glm::vec3(1, 0, 0)));
+    g.AddComponent<engine::Camera>();
+    EXPECT_TRUE(OutOfView::ThisFrame().OutFor(piece, glm::vec3(0.0f), kForGood, kFloor));
+    engine::DestroyImmediate(g);
+    EXPECT_FALSE(OutOfView::ThisFrame().OutFor(piece, glm::vec3(0.0f), kForGood, kFloor));
 }
 
 }  // namespace
