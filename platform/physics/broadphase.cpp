@@ -15,6 +15,12 @@ constexpr int kPairUpBelow = 8;
 // one by one since the last rebuild: insertion in a row along the track makes a chain of them.
 constexpr int kTidyShare = 8;
 constexpr int kTidyAtLeast = 32;
+// How much further ahead a stray's leaf reaches than a leaf of Bullet's moving tree. A thrown piece
+// falls and spins, so its box leaves a close-fitting leaf nearly every step, and moving a leaf in
+// the tree is most of what its bounds cost; a roomier leaf meets more boxes it does not touch, but
+// such a pair costs little (the step's contact search passes over two boxes whose own bounds do not
+// meet). Measured on level 7's run: 2 to 6 times save about the same, 3 the most.
+constexpr float kStrayReach = 3.0f;
 }  // namespace
 
 Broadphase::Broadphase() {
@@ -139,9 +145,10 @@ void Broadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabbMin, 
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
     bool moved = true;
     if (Intersect(proxy->leaf->volume, box)) {
-        // As for Bullet's moving tree: the leaf reaches ahead by the prediction along the way it
-        // moves, and is left alone while it still holds the new box.
-        btVector3 ahead = (proxy->m_aabbMax - proxy->m_aabbMin) * (0.5f * m_prediction);
+        // As for Bullet's moving tree, the leaf reaches ahead along the way it moves, and is left alone
+        // while it still holds the new box; but kStrayReach times as far, so it moves in the tree
+        // less often (see there).
+        btVector3 ahead = (proxy->m_aabbMax - proxy->m_aabbMin) * (0.5f * kStrayReach * m_prediction);
         const btVector3 way = aabbMin - proxy->m_aabbMin;
         for (int i = 0; i < 3; ++i)
             if (way[i] < 0) ahead[i] = -ahead[i];

@@ -28,6 +28,12 @@ int Depth(const Transform& t) {
     return depth;
 }
 
+// Scratch list of a pair's contact manifolds, kept to spare an allocation per pair.
+btManifoldArray& KeptManifolds() {
+    static btManifoldArray manifolds;
+    return manifolds;
+}
+
 }  // namespace
 
 // ---- Lifetime ----
@@ -64,6 +70,7 @@ PhysicsWorld::PhysicsWorld()
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       bullet(
           std::make_unique<Dynamics>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())) {
+    dispatcher->setNearCallback(&FindContacts);
     bullet->setGravity(btVector3(0, 0, 0));  // each body gets its own (see ApplySettings)
     // Four solver rounds instead of Bullet's usual ten: what touches here is a thrown piece against the
     // track or a standing piece, never a stack, and four rounds settle that the same to the eye.
@@ -104,6 +111,35 @@ bool PhysicsWorld::ContactFilter::needBroadphaseCollision(btBroadphaseProxy* p0,
     if (!a->hasContactResponse() || !b->hasContactResponse()) return false;
     if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
     return !Physics::GetIgnoreLayerCollision(a->getUserIndex(), b->getUserIndex());
+}
+
+void PhysicsWorld::FindContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                const btDispatcherInfo& info) {
+    const btBroadphaseProxy& p0 = *pair.m_pProxy0;
+    const btBroadphaseProxy& p1 = *pair.m_pProxy1;
+    const auto* a = static_cast<const btCollisionObject*>(p0.m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(p1.m_clientObject);
+    // A pair stays in the trees' list while their roomier boxes meet (a thrown piece's reaches ahead
+    // of it), which for two boxes is most often while they are still apart. Their bounds in the
+    // trees (where they are now, grown by the contact threshold) not meeting, Bullet's box test would
+    // find no contact: what it does then is bring the contacts kept from earlier steps up to date
+    // (dropping those the bodies have moved away from), so that is all that is done.
+    if (a->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+        b->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+        !TestAabbAgainstAabb2(p0.m_aabbMin, p0.m_aabbMax, p1.m_aabbMin, p1.m_aabbMax) &&
+        dispatcher.needsCollision(a, b)) {
+        if (pair.m_algorithm == nullptr) return;  // nothing kept: its test waits until they are near
+        btManifoldArray& manifolds = KeptManifolds();
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) {
+            btPersistentManifold& m = *manifolds[i];
+            if (m.getNumContacts() > 0)
+                m.refreshContactPoints(m.getBody0()->getWorldTransform(), m.getBody1()->getWorldTransform());
+        }
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 // ---- Registration and marks ----

@@ -294,6 +294,10 @@ class PhysicsWorld {
       public:
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
     };
+    // The step's contact search for one pair the trees found; two boxes whose bounds do not meet
+    // only have their kept contacts brought up to date.
+    static void FindContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info);
 
     // What every body's settings are measured against; read once per sync.
     struct Rules {

@@ -1,6 +1,7 @@
 // The broadphase's strays: dynamic bodies of a layer that ignores itself (thrown soap pieces) are
 // paired with everything else but never among themselves, and every query still finds them. Seen
 // through the engine's own calls (the broadphase is Bullet's side of platform/physics).
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,21 @@ TEST_F(BroadphaseTest, StraysFallThroughEachOtherOntoTheFloorAndCarryOthers) {
     EXPECT_NEAR(Height(high), 0.5f, 0.05f);  // through the other stray, onto the floor
     EXPECT_NEAR(Height(under), 0.5f, 0.05f);
     EXPECT_NEAR(Height(rider), 1.5f, 0.05f);
+}
+
+TEST_F(BroadphaseTest, AStrayKnockedUpOffTheFloorFallsStraightBack) {
+    // Its bounds in the tree reach well ahead of it, so it stays paired with the floor for a while
+    // after it has left it: the contacts it had when resting must not hold it up on the way down.
+    Rigidbody& box = Box("box", {0, 0.5f, 0}, kLoose);
+    world.StepSeconds(0.5);  // at rest on the floor
+    box.SetVelocity({0, 2, 0});
+    float highest = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        world.Step();
+        highest = std::max(highest, Height(box));
+    }
+    EXPECT_NEAR(highest, 0.5f + 2.0f * 2.0f / (2.0f * 9.81f), 0.03f);
+    EXPECT_NEAR(Height(box), 0.5f, 0.02f);  // and down again within the second
 }
 
 TEST_F(BroadphaseTest, AStrayLandsOnAFrozenBody) {
