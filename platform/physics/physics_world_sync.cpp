@@ -119,6 +119,17 @@ void PhysicsWorld::SyncCollider(Collider& collider, uint32_t rules) {
         }
     }
     if (c.built && *c.built == want) return;
+    if (c.built && want.body != nullptr && c.built->body == want.body) {
+        // A part of a body whose layer or collision rules changed (a piece knocked loose): the body is
+        // filed under its own layer and rules (see ApplySettings), so its shape stays as it is.
+        ColliderBuild same = want;
+        same.layer = c.built->layer;
+        same.rules = c.built->rules;
+        if (*c.built == same) {
+            c.built = want;
+            return;
+        }
+    }
 
     Detach(collider);
     c.shape = MakeShape(want.shape, want.scale);
