@@ -10,6 +10,12 @@
 // Bad content stops the load before stage 3: what was created is destroyed again without any
 // hook running, the reason is logged as an error and returned. Nothing here throws.
 //
+// A prefab file is walked and checked from its JSON the first time a load builds it; its later
+// instances repeat what that build did (objects, components, the fields read from the same JSON
+// values, the references' targets) without walking it again. Where the place of an instance could
+// make it fail (the object limit, the nesting limit), or a repeat fails, that instance is built
+// from its JSON instead, so every refusal reads the same either way.
+//
 // These load at once and add to what the world holds; scene changes go through SceneManager.
 #pragma once
 

@@ -137,6 +137,74 @@ TEST_F(SceneLoaderTest, APrefabLoadsUnderItsParentWithItsLocalPose) {
     EXPECT_THAT(AwakeLog(), ElementsAre("Arm count=8 partner=Hand"));
 }
 
+TEST_F(SceneLoaderTest, EveryInstanceOfAPrefabIsBuiltAlikeWithItsOwnOverridesAndReferences) {
+    // The first instance of each file is read from its JSON, the later ones from what that build did:
+    // each must come out whole, with its own overrides and references into its own tree.
+    content.Write("prefabs/inner.json", R"({"root": {"name": "Inner", "tag": "Sliceable", "layer": 9,
+        "static": true, "transform": {"rotation": [0, 90, 0], "scale": [2, 2, 2]},
+        "components": [
+            {"type": "Piece", "enabled": false,
+             "fields": {"points": 4, "owner": {"object": "Inner", "component": "Gadget"}}},
+            {"type": "Gadget", "fields": {"label": "inner"}}],
+        "children": [{"name": "Off", "active": false}]}})");
+    content.Write("prefabs/block.json", R"({"root": {"name": "Block",
+        "components": [{"type": "Gadget",
+                        "fields": {"count": 2, "partner": "Block/Left", "pieces": ["Block/Left", "Block/Right"]}}],
+        "children": [
+            {"prefab": "prefabs/inner.json", "name": "Left"},
+            {"prefab": "prefabs/inner.json", "name": "Right", "overrides": {"": {"Piece": {"points": 6}}}}]}})");
+    content.Write("scenes/s.json", R"({"objects": [
+        {"prefab": "prefabs/block.json", "name": "A", "overrides": {"Left": {"Piece": {"points": 9}}}},
+        {"prefab": "prefabs/block.json", "name": "B", "transform": {"position": [0, 0, 5]}},
+        {"prefab": "prefabs/block.json", "name": "C", "overrides": {"": {"Gadget": {"count": 7}}}}
+    ]})");
+    const LoadResult result = LoadSceneFile("scenes/s.json");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.objects.size(), 3u);
+
+    const struct {
+        const char* name;
+        int count, leftPoints;
+        float z;
+    } expected[] = {{"A", 2, 9, 0.0f}, {"B", 2, 4, 5.0f}, {"C", 7, 4, 0.0f}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.name);
+        GameObject& block = Root(e.name);
+        ASSERT_EQ(block.transform().childCount(), 2);
+        EXPECT_EQ(block.transform().localPosition(), glm::vec3(0, 0, e.z));
+        GameObject& left = *block.transform().GetChild(0)->gameObject();
+        GameObject& right = *block.transform().GetChild(1)->gameObject();
+        EXPECT_EQ(left.name, "Left");
+        EXPECT_EQ(right.name, "Right");
+        auto& gadget = *block.GetComponent<Gadget>();
+        EXPECT_EQ(gadget.count, e.count);
+        EXPECT_EQ(gadget.partner.Get(), &left);
+        ASSERT_EQ(gadget.pieces.size(), 2u);
+        EXPECT_EQ(gadget.pieces[0].Get(), left.GetComponent<Piece>());
+        EXPECT_EQ(gadget.pieces[1].Get(), right.GetComponent<Piece>());
+        EXPECT_EQ(left.GetComponent<Piece>()->points, e.leftPoints);
+        EXPECT_EQ(right.GetComponent<Piece>()->points, 6);
+        for (GameObject* side : {&left, &right}) {
+            auto& piece = *side->GetComponent<Piece>();
+            EXPECT_FALSE(piece.enabled());
+            EXPECT_EQ(piece.owner.Get(), side->GetComponent<Gadget>());
+            EXPECT_EQ(side->GetComponent<Gadget>()->label, "inner");
+            EXPECT_EQ(side->tag, "Sliceable");
+            EXPECT_EQ(side->layer(), 9);
+            EXPECT_TRUE(side->isStatic);
+            EXPECT_NEAR(side->transform().localEulerAngles().y, 90.0f, 1e-3f);
+            EXPECT_EQ(side->transform().localScale(), glm::vec3(2, 2, 2));
+            ASSERT_EQ(side->transform().childCount(), 1);
+            EXPECT_FALSE(side->transform().GetChild(0)->gameObject()->activeSelf());
+        }
+    }
+    EXPECT_THAT(
+        AwakeLog(),
+        ElementsAre("A count=2 partner=Left", "Left count=3 partner=none", "Right count=3 partner=none",
+                    "B count=2 partner=Left", "Left count=3 partner=none", "Right count=3 partner=none",
+                    "C count=7 partner=Left", "Left count=3 partner=none", "Right count=3 partner=none"));
+}
+
 struct FieldCase {
     std::string fields;  // the Gadget's "fields" object
     std::string expected;
@@ -320,6 +388,22 @@ TEST_F(SceneLoaderTest, BadFilesAreRefusedWithWhereAndWhyAndLeaveNothing) {
           {"prefabs/b.json", piece}},
          {"prefabs/a.json: /root/children/0/prefab: prefab instances nest deeper than the limit of 1"},
          [](ContentFolder&) { ContentRoot::Limits().maxPrefabNesting = 1; }},
+        {"a prefab nested past the limit only where it is used again",
+         {{"scenes/s.json", R"({"objects": [{"prefab": "prefabs/b.json"}, {"prefab": "prefabs/a.json"}]})"},
+          {"prefabs/a.json", R"({"root": {"children": [{"prefab": "prefabs/b.json"}]}})"},
+          {"prefabs/b.json", R"({"root": {"children": [{"prefab": "prefabs/c.json"}]}})"},
+          {"prefabs/c.json", piece}},
+         {"prefabs/b.json: /root/children/0/prefab: prefab instances nest deeper than the limit of 2 (in the "
+          "prefab instance at prefabs/a.json: /root/children/0) (in the prefab instance at scenes/s.json: "
+          "/objects/1)"},
+         [](ContentFolder&) { ContentRoot::Limits().maxPrefabNesting = 2; }},
+        {"a constructor that throws only in a later instance",
+         {{"scenes/s.json",
+           R"({"objects": [{"prefab": "prefabs/p.json"}, {"name": "Between"}, {"prefab": "prefabs/p.json"}]})"},
+          {"prefabs/p.json", R"({"root": {"children": [{"components": [{"type": "Fuse"}]}]}})"}},
+         {"prefabs/p.json: /root/children/0/components/0: creating Fuse failed: the fuse burnt out (in the "
+          "prefab instance at scenes/s.json: /objects/2)"},
+         [](ContentFolder&) { Fuse::allowed = 1; }},
         {"more objects than the limit",
          {{"scenes/s.json", R"({"objects": [{"prefab": "prefabs/p.json"}, {"prefab": "prefabs/p.json"}]})"},
           {"prefabs/p.json", R"({"root": {"children": [{}]}})"}},

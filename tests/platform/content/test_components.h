@@ -1,6 +1,6 @@
 // The components the content tests register: one with a field of every supported type, a
 // small one that points back at it, a derived one, and a few odd ones (not a Behaviour, never
-// registered, failing in its constructor).
+// registered, failing in its constructor at once or later).
 #pragma once
 
 #include <stdexcept>
@@ -83,6 +83,15 @@ class Explosive : public Component {
     Explosive() { throw std::runtime_error("the fuse was lit"); }
 };
 
+/// Made `allowed` times, then fails in its constructor (for a failure on a later instance only).
+class Fuse : public Component {
+  public:
+    static inline int allowed = 1 << 30;
+    Fuse() {
+        if (allowed-- <= 0) throw std::runtime_error("the fuse burnt out");
+    }
+};
+
 inline void Gadget::Awake() {
     AwakeLog().push_back(gameObject().name + " count=" + std::to_string(count) +
                          " partner=" + (partner ? partner->name : "none"));
@@ -118,6 +127,8 @@ inline void RegisterTestComponents() {
         .Field("weight", &HeavyPiece::weight);
     ComponentRegistry::Register<Marker>("Marker");
     ComponentRegistry::Register<Explosive>("Explosive");
+    ComponentRegistry::Register<Fuse>("Fuse");
+    Fuse::allowed = 1 << 30;
 }
 
 }  // namespace engine::testing
