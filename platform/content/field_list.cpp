@@ -4,6 +4,19 @@
 
 namespace engine {
 
+namespace {
+uint64_t revision = 0;
+}  // namespace
+
+uint64_t FieldList::Revision() {
+    return revision;
+}
+
+void FieldList::Clear() {
+    list.clear();
+    ++revision;
+}
+
 const FieldInfo* FieldList::Find(std::string_view name) const {
     for (const FieldInfo& field : list)
         if (field.name == name) return &field;
@@ -15,6 +28,7 @@ void FieldList::Add(FieldInfo field) {
     if (Find(field.name) != nullptr)
         throw InvalidOperationError(owner + ": the field \"" + field.name + "\" is registered twice");
     list.push_back(std::move(field));
+    ++revision;
 }
 
 void FieldList::Read(void* target, const Json& settings, ReadContext& context) const {

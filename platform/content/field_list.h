@@ -5,6 +5,7 @@
 // and cloning walk them. Owners are passed as void* pointing at the registered type itself.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,7 +39,11 @@ class FieldList {
 
     /// Adds a field; throws InvalidOperationError when the name is empty or already taken.
     void Add(FieldInfo field);
-    void Clear() { list.clear(); }
+    void Clear();
+
+    /// Counts the changes to every field list in the process (a field added, a list cleared): a
+    /// pointer to a FieldInfo kept across loads is good while this has not moved.
+    static uint64_t Revision();
 
     /// Reads the fields `settings` (a JSON object, by field name) gives into `target`; the
     /// others keep their values. Refuses a non-object, an unknown name or a wrong value.

@@ -127,13 +127,32 @@ struct Step {
     std::string text;
 };
 
-// What a prefab file's later instances are built from.
+// A prefab file a template is built from.
+struct Source {
+    std::string path;                      // as authored
+    std::string key;                       // as resolved
+    std::shared_ptr<const Json> document;  // as read when the template was made
+};
+
+// What a prefab file's later instances are built from. Kept for the process: a later load uses it
+// while each of its files still resolves to the same file with the same document (json_file.h keeps
+// documents while their files are unchanged) and no field list has changed since.
 struct Template {
     std::vector<Step> steps;
-    size_t objects = 0;              // entries it makes
-    size_t depth = 0;                // prefab files on its deepest chain, itself included
-    std::vector<std::string> files;  // the prefab files (resolved) it is built from, itself included
+    size_t objects = 0;           // entries it makes
+    size_t depth = 0;             // prefab files on its deepest chain, itself included
+    std::vector<Source> sources;  // the prefab files it is built from, itself included
+    uint64_t fieldRevision = 0;   // FieldList::Revision() when it was made
 };
+
+// Few distinct prefab files exist; the bound only guards against a caller that loads a whole folder.
+constexpr size_t kMaxKeptTemplates = 256;
+
+// Never destroyed: freeing them as the process exits is work for nothing.
+std::map<std::string, std::shared_ptr<const Template>>& KeptTemplates() {
+    static auto* kept = new std::map<std::string, std::shared_ptr<const Template>>;
+    return *kept;
+}
 
 class Builder {
   public:
@@ -286,8 +305,8 @@ class Builder {
         if (static_cast<int>(openKeys.size()) >= limit)
             refuse("prefab instances nest deeper than the limit of " + std::to_string(limit));
         deepestOpen = std::max(deepestOpen, openKeys.size());
-        if (const auto found = templates.find(key); found != templates.end())
-            if (const size_t index = Replay(found->second, path, parent); index != kNotReplayed) return index;
+        if (const Template* kept = FindTemplate(key))
+            if (const size_t index = Replay(*kept, path, parent); index != kNotReplayed) return index;
         return BuildFromJson(key, *file, path, parent, origin());
     }
 
@@ -303,7 +322,7 @@ class Builder {
         CheckKeys(document, {"version", "root"}, context, "a prefab");
         CheckVersion(document, context);
         recordings.push_back({journal.size(), entries.size(), made.size(), files.size(), openKeys.size()});
-        files.push_back(key);
+        files.push_back({path, key, nullptr});
         const size_t outerDeepest = std::exchange(deepestOpen, openKeys.size());
         openKeys.push_back(key);
         openNames.push_back(path);
@@ -332,7 +351,16 @@ class Builder {
         Template kept;
         kept.objects = entries.size() - done.entries;
         kept.depth = deepestOpen - done.open + 1;
-        kept.files.assign(files.begin() + static_cast<std::ptrdiff_t>(done.files), files.end());
+        for (size_t i = done.files; i < files.size(); ++i) {
+            const Source& file = files[i];
+            if (std::any_of(kept.sources.begin(), kept.sources.end(),
+                            [&](const Source& s) { return s.key == file.key; }))
+                continue;
+            const auto document = documents.find(file.key);
+            if (document == documents.end()) return;
+            kept.sources.push_back({file.path, file.key, document->second});
+        }
+        kept.fieldRevision = FieldList::Revision();
         kept.steps.assign(journal.begin() + static_cast<std::ptrdiff_t>(done.steps), journal.end());
         for (Step& step : kept.steps) {
             if (step.kind == Step::Kind::Create && (step.object == kNone || step.object < done.entries)) {
@@ -346,7 +374,11 @@ class Builder {
                 step.component -= static_cast<uint32_t>(done.components);
             }
         }
-        templates.emplace(key, std::move(kept));
+        auto made = std::make_shared<const Template>(std::move(kept));
+        auto& store = KeptTemplates();
+        if (store.size() >= kMaxKeptTemplates) store.clear();
+        store[key] = made;
+        templates[key] = std::move(made);
     }
 
     // Builds an instance from its file's template; kNotReplayed (with nothing left made) when what
@@ -357,9 +389,8 @@ class Builder {
             return kNotReplayed;
         if (openKeys.size() + kept.depth > static_cast<size_t>(std::max(limits.maxPrefabNesting, 0)))
             return kNotReplayed;
-        for (const std::string& open : openKeys)
-            if (std::find(kept.files.begin(), kept.files.end(), open) != kept.files.end())
-                return kNotReplayed;
+        for (const Source& file : kept.sources)
+            if (std::find(openKeys.begin(), openKeys.end(), file.key) != openKeys.end()) return kNotReplayed;
         const size_t entryBase = entries.size(), madeBase = made.size(), rootsBase = roots.size();
         const size_t journalBase = journal.size();
         const bool keeping = !recordings.empty();
@@ -382,7 +413,7 @@ class Builder {
             journal.resize(journalBase);
             return kNotReplayed;
         }
-        if (keeping) files.insert(files.end(), kept.files.begin(), kept.files.end());
+        if (keeping) files.insert(files.end(), kept.sources.begin(), kept.sources.end());
         deepestOpen = std::max(deepestOpen, openKeys.size() + kept.depth - 1);
         return entryBase;
     }
@@ -488,6 +519,40 @@ class Builder {
         for (size_t i = made.size(); i-- > 0;)
             if (made[i] == &component) return static_cast<uint32_t>(i);
         return kNone;
+    }
+
+    // The template of the prefab file `key`, or nullptr. One an earlier load made is checked once
+    // per load: each of its files must still resolve to the same file holding the same document.
+    const Template* FindTemplate(const std::string& key) {
+        if (const auto found = templates.find(key); found != templates.end()) return found->second.get();
+        auto& store = KeptTemplates();
+        const auto found = store.find(key);
+        if (found == store.end()) return nullptr;
+        const std::shared_ptr<const Template> kept = found->second;
+        if (!StillCurrent(*kept)) {
+            store.erase(found);
+            return nullptr;
+        }
+        for (const Source& file : kept->sources) {
+            resolved.emplace(file.path, file.key);
+            documents.emplace(file.key, file.document);
+        }
+        return templates.emplace(key, kept).first->second.get();
+    }
+
+    static bool StillCurrent(const Template& kept) {
+        if (kept.fieldRevision != FieldList::Revision()) return false;
+        for (const Source& file : kept.sources) {
+            std::string why;
+            const auto found = ContentRoot::Resolve(file.path, why);
+            if (!found || found->string() != file.key) return false;
+            try {
+                if (ReadJsonFileShared(*found, file.path) != file.document) return false;
+            } catch (...) {
+                return false;  // the JSON build says what is wrong with it now
+            }
+        }
+        return true;
     }
 
     // Found once per load, however many instances name it.
@@ -737,12 +802,13 @@ class Builder {
     std::vector<Component*> made;                                  // every component added, in order
     std::map<std::string, std::shared_ptr<const Json>> documents;  // prefab files read, by resolved path
     std::map<std::string, std::filesystem::path> resolved;         // prefab paths found, as authored
-    std::vector<std::string> openKeys;          // prefab files being built, outermost first (resolved paths)
-    std::vector<std::string> openNames;         // the same as authored, for messages
-    std::map<std::string, Template> templates;  // by resolved path: the files built once already
-    std::vector<Recording> recordings;          // files being built from JSON, outermost first
-    std::vector<Step> journal;                  // what those are doing
-    std::vector<std::string> files;             // the prefab files they are built from so far
+    std::vector<std::string> openKeys;   // prefab files being built, outermost first (resolved paths)
+    std::vector<std::string> openNames;  // the same as authored, for messages
+    std::map<std::string, std::shared_ptr<const Template>>
+        templates;                      // by resolved path: usable in this load
+    std::vector<Recording> recordings;  // files being built from JSON, outermost first
+    std::vector<Step> journal;          // what those are doing
+    std::vector<Source> files;          // the prefab files they are built from so far
     size_t deepestOpen = 0;  // the most prefab files open at once since the innermost recording began
 };
 

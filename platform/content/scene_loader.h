@@ -14,7 +14,9 @@
 // instances repeat what that build did (objects, components, the fields read from the same JSON
 // values, the references' targets) without walking it again. Where the place of an instance could
 // make it fail (the object limit, the nesting limit), or a repeat fails, that instance is built
-// from its JSON instead, so every refusal reads the same either way.
+// from its JSON instead, so every refusal reads the same either way. What a load learnt serves
+// later loads too while each file it came from still holds the same document and no registered
+// field list has changed.
 //
 // These load at once and add to what the world holds; scene changes go through SceneManager.
 #pragma once

@@ -205,6 +205,43 @@ TEST_F(SceneLoaderTest, EveryInstanceOfAPrefabIsBuiltAlikeWithItsOwnOverridesAnd
                     "C count=7 partner=Left", "Left count=3 partner=none", "Right count=3 partner=none"));
 }
 
+TEST_F(SceneLoaderTest, APrefabChangedBetweenLoadsIsBuiltFromItsNewContent) {
+    // What a load learnt of a prefab file serves later loads only while the file is unchanged.
+    content.Write("scenes/s.json", R"({"objects": [{"prefab": "prefabs/p.json", "name": "A"},
+                                                   {"prefab": "prefabs/p.json", "name": "B"}]})");
+    const auto load = [&](const std::string& prefab) {
+        content.Write("prefabs/p.json", prefab);
+        for (GameObject* g : world.world().RootObjects())
+            DestroyImmediate(*g);
+        const LoadResult result = LoadSceneFile("scenes/s.json");
+        EXPECT_TRUE(result.ok()) << result.error;
+        std::vector<std::string> seen;
+        for (const char* name : {"A", "B"}) {
+            const Transform& root = Root(name).transform();
+            seen.push_back(std::to_string(root.childCount()) + " " +
+                           std::to_string(Root(name).GetComponent<Piece>()->points));
+        }
+        return seen;
+    };
+    EXPECT_THAT(load(R"({"root": {"components": [{"type": "Piece", "fields": {"points": 2}}]}})"),
+                ElementsAre("0 2", "0 2"));
+    EXPECT_THAT(load(R"({"root": {"components": [{"type": "Piece", "fields": {"points": 2}}]}})"),
+                ElementsAre("0 2", "0 2"));
+    EXPECT_THAT(load(R"({"root": {"components": [{"type": "Piece", "fields": {"points": 30}}],
+                                  "children": [{"name": "New"}]}})"),
+                ElementsAre("1 30", "1 30"));
+    // A prefab that has become wrong is refused in the same words as on its first load.
+    content.Write("prefabs/p.json",
+                  R"({"root": {"components": [{"type": "Piece", "fields": {"points": "many"}}]}})");
+    for (GameObject* g : world.world().RootObjects())
+        DestroyImmediate(*g);
+    LogCapture log;
+    const LoadResult refused = LoadSceneFile("scenes/s.json");
+    EXPECT_EQ(refused.error,
+              "prefabs/p.json: /root/components/0/fields/points: expected an integer, got a "
+              "string (\"many\") (in the prefab instance at scenes/s.json: /objects/0)");
+}
+
 struct FieldCase {
     std::string fields;  // the Gadget's "fields" object
     std::string expected;
