@@ -52,8 +52,8 @@ void Broadphase::AddFixed(btCollisionObject& object, btDispatcher* dispatcher) {
 void Broadphase::RemoveFixed(btCollisionObject& object, btDispatcher* dispatcher) {
     btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     if (proxy == nullptr) return;
-    // What removeCollisionObject does, without its search of the world's list of objects.
-    getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher);
+    // What removeCollisionObject does, without its search of the world's list of objects, and without
+    // its first pass over every pair: taking the pairs away (in destroyProxy) frees their contacts.
     destroyProxy(proxy, dispatcher);
     object.setBroadphaseHandle(nullptr);
 }

@@ -425,10 +425,11 @@ Pose PhysicsWorld::WritePose(Transform& t, const Pose& pose, uint64_t versionPas
         frame.toWorld = parent->localToWorldMatrix();
         frame.toLocal = glm::inverse(frame.toWorld);
         frame.rotation = parent->rotation();
+        frame.toLocalRotation = glm::inverse(frame.rotation);
     }
     // Transform's own SetPosition and SetRotation, then position() and rotation(), step by step.
     t.SetLocalPoseFromOwnListener(glm::vec3(frame.toLocal * glm::vec4(pose.position, 1.0f)),
-                                  glm::inverse(frame.rotation) * pose.rotation);
+                                  frame.toLocalRotation * pose.rotation);
     return {glm::vec3(frame.toWorld * glm::vec4(t.localPosition(), 1.0f)),
             frame.rotation * t.localRotation()};
 }

@@ -412,6 +412,7 @@ class PhysicsWorld {
         glm::mat4 toWorld{1.0f};
         glm::mat4 toLocal{1.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat toLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};  // the inverse of `rotation`
     };
     ParentFrame frame;
 };
