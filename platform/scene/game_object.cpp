@@ -39,7 +39,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     components.push_back(std::move(component));
     world->Register(attached);
-    world->Refresh(attached);
+    // A new component of an object that is off in the hierarchy has nothing to wake or enable yet.
+    if (activeInHierarchy()) world->Refresh(attached);
 }
 
 GameObject* GameObject::Parent() const {

@@ -274,7 +274,21 @@ void World::Refresh(Component& c) {
     }
 }
 
+bool World::AnyEnableNotified(const GameObject& root) {
+    for (const auto& c : root.components)
+        if (c->enableNotified) return true;
+    const Transform& t = root.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (const GameObject* child = t.GetChild(i)->gameObject(); child && AnyEnableNotified(*child))
+            return true;
+    return false;
+}
+
 void World::RefreshHierarchy(GameObject& root) {
+    // Below an object that is off in the hierarchy no component can wake or be enabled; with none
+    // of them enabled either, nothing there can change (a load switches every object it builds on
+    // while its root is still off).
+    if (!root.activeInHierarchy() && !AnyEnableNotified(root)) return;
     const Ref<GameObject> alive(&root);
     for (const Ref<Component>& ref : Snapshot(root.components))
         if (Component* c = ref.Get()) Refresh(*c);

@@ -134,6 +134,8 @@ class World {
     void Refresh(Component& component);
     // Refresh for every component of `root` and its descendants, parents first.
     void RefreshHierarchy(GameObject& root);
+    // True when a component of `root` or below has had OnEnable and no OnDisable since.
+    static bool AnyEnableNotified(const GameObject& root);
     void Register(Component& component);
     // Takes a component being freed out of the lists the passes visit.
     void Unlist(Component& component);
