@@ -5,10 +5,7 @@
 namespace engine {
 
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = detail::ObjectSlot;
 
 // Never destroyed (see object.h): objects held by statics are freed during exit, often after a
 // table built later than their owner would have gone.
@@ -34,6 +31,8 @@ Object::Object() {
     } else {
         index = static_cast<uint32_t>(slots.size());
         slots.push_back({});
+        detail::objectSlots = slots.data();
+        detail::objectSlotCount = static_cast<uint32_t>(slots.size());
     }
     slots[index].object = this;
     id = {index, slots[index].generation};
@@ -47,14 +46,6 @@ Object::~Object() {
     if (++slot.generation == 0) slot.generation = 1;
     FreeSlots().push_back(id.index);
     --liveCount;
-}
-
-Object* Object::Find(ObjectId id) {
-    if (!id.IsSet()) return nullptr;
-    const auto& slots = Slots();
-    if (id.index >= slots.size()) return nullptr;
-    const Slot& slot = slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 int Object::LiveCount() {

@@ -29,6 +29,19 @@ struct ObjectId {
     friend bool operator==(ObjectId a, ObjectId b) = default;
 };
 
+class Object;
+
+namespace detail {
+// The slot table as Object::Find reads it, inline, since every Ref read goes through it: object.cpp
+// keeps these pointing at its table. Constant-initialized, so they hold before any constructor runs.
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+inline const ObjectSlot* objectSlots = nullptr;
+inline uint32_t objectSlotCount = 0;
+}  // namespace detail
+
 /// Base of everything the world owns. Not copyable; identity is the ObjectId.
 class Object {
   public:
@@ -43,7 +56,12 @@ class Object {
     virtual std::string DebugName() const { return "Object"; }
 
     /// The live object with this id, or nullptr once it has been freed (or for an unset id).
-    static Object* Find(ObjectId id);
+    static Object* Find(ObjectId id) {
+        // An unset id has generation 0, which no slot ever has.
+        if (id.index >= detail::objectSlotCount) return nullptr;
+        const detail::ObjectSlot& slot = detail::objectSlots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     /// True while the object with this id has not been freed.
     static bool IsAlive(ObjectId id) { return Find(id) != nullptr; }
     /// How many objects are alive now (leak checks in tests).
