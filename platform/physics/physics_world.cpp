@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include "platform/physics/physics.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -75,6 +77,11 @@ PhysicsWorld::PhysicsWorld()
     // Four solver rounds instead of Bullet's usual ten: what touches here is a thrown piece against the
     // track or a standing piece, never a stack, and four rounds settle that the same to the eye.
     bullet->getSolverInfo().m_numIterations = 4;
+    // One solve of every contact a step instead of one per island of touching bodies: the islands here
+    // are a thrown piece or two against the track or a standing piece, and sorting the contacts by
+    // island and setting the solver up for each cost more than the solve itself. Islands still decide
+    // which bodies sleep.
+    bullet->getSimulationIslandManager()->setSplitIslands(false);
     bullet->setForceUpdateAllAabbs(false);  // what moves outside Bullet updates its own bounds
     bullet->getPairCache()->setOverlapFilterCallback(&contactFilter);
     // New pairs are looked for once per step, tree against tree, rather than each time a moving body

@@ -234,6 +234,30 @@ TEST_F(PhysicsWorldTest, ABodyFrozenInMidFallHoldsWhatLandsOnIt) {
     EXPECT_NEAR(ball.transform().position().y, 1.5f, 0.05f);
 }
 
+TEST_F(PhysicsWorldTest, ABodyAsleepOnTheFloorStaysExactlyStillWhileOthersBounce) {
+    Floor();
+    GameObject& crate = world.Create("crate");
+    crate.transform().SetLocalPosition({0, 0.5f, 0});
+    crate.AddComponent<BoxCollider>();
+    Rigidbody& body = crate.AddComponent<Rigidbody>();
+    world.StepSeconds(3.0);
+    ASSERT_TRUE(body.isSleeping());
+    const glm::vec3 at = crate.transform().position();
+    const glm::quat turned = crate.transform().rotation();
+    // Others land and bounce elsewhere, and the step solves their contacts.
+    Rigidbody& ball = Ball("ball", {5, 3, 0});
+    Ball("ball 2", {-5, 6, 2}).SetVelocity({0, -3, 0});
+    for (int i = 0; i < 100; ++i) {
+        world.Step();
+        EXPECT_EQ(body.velocity(), glm::vec3(0.0f));
+        EXPECT_EQ(body.angularVelocity(), glm::vec3(0.0f));
+    }
+    EXPECT_TRUE(body.isSleeping());
+    EXPECT_EQ(crate.transform().position(), at);
+    EXPECT_EQ(crate.transform().rotation(), turned);
+    EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f);
+}
+
 TEST_F(PhysicsWorldTest, APartThatGoesInTheMiddleOfAStepLeavesTheSimulationWhole) {
     // The part is put in one of the states the step keeps a list of, then ends in one of two ways,
     // either before the step (FixedUpdate) or inside it (a trigger hook, after the bodies moved).
