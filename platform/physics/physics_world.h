@@ -317,6 +317,8 @@ class PhysicsWorld {
         void saveKinematicState(btScalar timeStep) override;
         void createPredictiveContacts(btScalar timeStep) override;
         void updateAabbs() override;
+        // No body has a motion state (the write-back hands poses on): nothing to walk the bodies for.
+        void synchronizeMotionStates() override {}
     };
 
     // A collision object's second user index while its broadphase bounds are known to be up to date.
