@@ -1,6 +1,11 @@
 #include "platform/content/json_file.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -145,9 +150,57 @@ std::string ShownToken(const std::string& token) {
     if (token.size() <= kLongest) return token;
     return token.substr(0, kLongest) + "... (" + std::to_string(token.size()) + " characters)";
 }
+// One content file held open for reading, with what one fstat said of it.
+class OpenFile {
+  public:
+    // Opening a pipe without O_NONBLOCK would wait for a writer for ever; reading a regular file is
+    // unaffected by it.
+    explicit OpenFile(const std::filesystem::path& file)
+        : fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+        if (fd >= 0 && ::fstat(fd, &status) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool ok() const { return fd >= 0; }
+    bool regular() const { return S_ISREG(status.st_mode); }
+    std::uintmax_t size() const { return static_cast<std::uintmax_t>(status.st_size); }
+    int64_t modified() const {
+        return static_cast<int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    }
+
+    // Reads until the end or past `limit` (rather than trusting the size fstat gave); false when a
+    // read fails.
+    bool ReadAll(std::string& text, std::size_t limit) const {
+        char chunk[1 << 16];
+        while (text.size() <= limit) {
+            const ssize_t got = ::read(fd, chunk, sizeof chunk);
+            if (got == 0) return true;
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            text.append(chunk, static_cast<size_t>(got));
+        }
+        return true;
+    }
+
+  private:
+    int fd;
+    struct stat status {};
+};
+
+Json ParseFile(const OpenFile& opened, const std::string& displayName);
+
 struct KeptDocument {
     std::uintmax_t size = 0;
-    std::filesystem::file_time_type modified;
+    int64_t modified = 0;  // nanoseconds
     std::size_t maxFileBytes = 0;
     int maxDepth = 0;
     std::shared_ptr<const Json> document;
@@ -174,25 +227,20 @@ std::shared_ptr<const Json> ReadContentJsonShared(std::string_view relative) {
 std::shared_ptr<const Json> ReadJsonFileShared(const std::filesystem::path& file,
                                                const std::string& displayName) {
     const ContentLimits& limits = ContentRoot::Limits();
-    std::error_code sizeError, timeError;
-    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
-    const auto modified = std::filesystem::last_write_time(file, timeError);
-    const bool stamped = !sizeError && !timeError;
+    const OpenFile opened(file);
     auto& kept = Kept();
     const std::string key = file.string();
-    if (stamped) {
+    if (opened.ok() && opened.regular()) {
         if (auto found = kept.find(key); found != kept.end()) {
             const KeptDocument& k = found->second;
-            if (k.size == size && k.modified == modified && k.maxFileBytes == limits.maxFileBytes &&
-                k.maxDepth == limits.maxDepth)
+            if (k.size == opened.size() && k.modified == opened.modified() &&
+                k.maxFileBytes == limits.maxFileBytes && k.maxDepth == limits.maxDepth)
                 return k.document;
         }
     }
-    auto document = std::make_shared<const Json>(ReadJsonFile(file, displayName));
-    if (stamped) {
-        if (kept.size() >= kMaxKeptDocuments) kept.clear();
-        kept[key] = {size, modified, limits.maxFileBytes, limits.maxDepth, document};
-    }
+    auto document = std::make_shared<const Json>(ParseFile(opened, displayName));
+    if (kept.size() >= kMaxKeptDocuments) kept.clear();
+    kept[key] = {opened.size(), opened.modified(), limits.maxFileBytes, limits.maxDepth, document};
     return document;
 }
 
@@ -208,20 +256,19 @@ Json ReadContentJson(std::string_view relative) {
 }
 
 Json ReadJsonFile(const std::filesystem::path& file, const std::string& displayName) {
+    return ParseFile(OpenFile(file), displayName);
+}
+
+namespace {
+Json ParseFile(const OpenFile& opened, const std::string& displayName) {
     const ContentLimits& limits = ContentRoot::Limits();
-    // Opening a pipe would wait for a writer for ever, and a folder or a device is no file to read.
-    std::error_code statusError;
-    const auto status = std::filesystem::status(file, statusError);
-    if (!statusError && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    if (!opened.ok()) throw ContentError(displayName, "", "the file cannot be opened");
+    // A folder or a device is no file to read (a device might never end).
+    if (!opened.regular())
         throw ContentError(displayName, "", "the file is not a regular file (a folder, pipe or device)");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(displayName, "", "the file cannot be opened");
-    // Read until the end or past the limit rather than trusting the size the file system reports.
     std::string text;
-    char chunk[1 << 16];
-    while (text.size() <= limits.maxFileBytes && in.read(chunk, sizeof chunk).gcount() > 0)
-        text.append(chunk, static_cast<size_t>(in.gcount()));
-    if (in.bad()) throw ContentError(displayName, "", "the file cannot be read");
+    if (!opened.ReadAll(text, limits.maxFileBytes))
+        throw ContentError(displayName, "", "the file cannot be read");
     if (text.size() > limits.maxFileBytes)
         throw ContentError(displayName, "",
                            "the file is larger than the limit of " + std::to_string(limits.maxFileBytes) +
@@ -240,5 +287,6 @@ Json ReadJsonFile(const std::filesystem::path& file, const std::string& displayN
                                ShownToken(refusal.token));
     throw ContentError(displayName, "", "malformed JSON: " + refusal.what);
 }
+}  // namespace
 
 }  // namespace engine
