@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/content/field_context.h"
+#include "platform/content/field_hook.h"
 #include "platform/content/field_range.h"
 #include "platform/content/json.h"
 
@@ -22,8 +23,8 @@ struct FieldInfo {
     std::string name;
     /// What content must give for it, as messages say it ("a number", "an array of 3 numbers").
     std::string (*expected)();
-    std::function<void(void* owner, const Json& value, ReadContext& context)> read;
-    std::function<void(const void* from, void* to, CopyContext& context)> copy;
+    FieldHook<void(void* owner, const Json& value, ReadContext& context)> read;
+    FieldHook<void(const void* from, void* to, CopyContext& context)> copy;
     /// The values content may give, for numeric fields that declare one.
     std::optional<FieldRange> range;
 };
