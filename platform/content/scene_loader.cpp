@@ -100,7 +100,8 @@ constexpr size_t kNotReplayed = SIZE_MAX;
 // pieces).
 struct Step {
     enum class Kind : uint8_t {
-        Create,    // a new object under `object` (kNone: under the parent the build was given)
+        Create,    // a new object under `object` (kNone: under the parent the build was given), with
+                   // `count` components to come
         Name,      // `text`
         Tag,       // `text`
         Layer,     // `count`
@@ -239,6 +240,7 @@ class Builder {
             PointerStep step(context, "components");
             const Json& components = value["components"];
             if (!components.is_array()) context.Expected("an array of components", components);
+            object.ReserveComponents(components.size());
             for (size_t i = 0; i < components.size(); ++i) {
                 PointerStep item(context, i);
                 AddComponent(components[i], index, object, context);
@@ -374,6 +376,17 @@ class Builder {
                 step.component -= static_cast<uint32_t>(done.components);
             }
         }
+        // Each object makes room for its components at once.
+        std::vector<size_t> creates;
+        for (size_t i = 0; i < kept.steps.size(); ++i) {
+            Step& step = kept.steps[i];
+            if (step.kind == Step::Kind::Create) {
+                step.count = 0;
+                creates.push_back(i);
+            } else if (step.kind == Step::Kind::Add && step.object < creates.size()) {
+                ++kept.steps[creates[step.object]].count;
+            }
+        }
         auto made = std::make_shared<const Template>(std::move(kept));
         auto& store = KeptTemplates();
         if (store.size() >= kMaxKeptTemplates) store.clear();
@@ -425,9 +438,11 @@ class Builder {
             return *entries[entryBase + local].object.RawPointer();
         };
         switch (step.kind) {
-            case Step::Kind::Create:
-                Create(step.object == kNone ? parent : entryBase + step.object, nullptr);
+            case Step::Kind::Create: {
+                const size_t index = Create(step.object == kNone ? parent : entryBase + step.object, nullptr);
+                if (step.count > 0) entries[index].object.RawPointer()->ReserveComponents(step.count);
                 break;
+            }
             case Step::Kind::Name:
                 object(step.object).name = step.text;
                 break;

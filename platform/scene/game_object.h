@@ -71,6 +71,9 @@ class GameObject final : public Object {
         return result;
     }
 
+    /// Makes room for `count` more components (for a loader that knows how many it adds).
+    void ReserveComponents(size_t count) { components.reserve(components.size() + count); }
+
     /// The first component that is a T, in the order they were added; nullptr if none.
     template <class T>
     T* GetComponent() const {

@@ -290,11 +290,24 @@ void World::RefreshHierarchy(GameObject& root) {
     // while its root is still off).
     if (!root.activeInHierarchy() && !AnyEnableNotified(root)) return;
     const Ref<GameObject> alive(&root);
-    for (const Ref<Component>& ref : Snapshot(root.components))
-        if (Component* c = ref.Get()) Refresh(*c);
+    // What the walk visits is taken before any hook runs, on stacks shared by the nested walks a hook
+    // may start (read by index: those may grow them); each walk takes its part off again.
+    const size_t firstPart = refreshParts.size();
+    for (const auto& c : root.components)
+        refreshParts.emplace_back(c.get());
+    const size_t endPart = refreshParts.size();
+    for (size_t i = firstPart; i < endPart; ++i)
+        if (Component* c = refreshParts[i].Get()) Refresh(*c);
+    refreshParts.resize(firstPart);
     if (!alive) return;
-    for (const Ref<GameObject>& child : Children(root))
-        if (GameObject* g = child.Get()) RefreshHierarchy(*g);
+    const size_t firstChild = refreshChildren.size();
+    const Transform& t = root.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (GameObject* child = t.GetChild(i)->gameObject()) refreshChildren.emplace_back(child);
+    const size_t endChild = refreshChildren.size();
+    for (size_t i = firstChild; i < endChild; ++i)
+        if (GameObject* g = refreshChildren[i].Get()) RefreshHierarchy(*g);
+    refreshChildren.resize(firstChild);
 }
 
 void World::Register(Component& c) {

@@ -180,6 +180,9 @@ class World {
     // order. Weak, so that freeing needs no bookkeeping here.
     std::vector<Ref<Component>> awaitingStart;
     std::vector<Ref<Object>> pending;  // Destroy()ed, in request order
+    // What RefreshHierarchy walks, for it and the walks nested in it (see there).
+    std::vector<Ref<Component>> refreshParts;
+    std::vector<Ref<GameObject>> refreshChildren;
     std::optional<SceneLoad> pendingLoad;
     std::function<void(float)> physicsStep;
     std::function<void()> afterUpdate;
