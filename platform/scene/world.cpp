@@ -60,23 +60,10 @@ std::vector<Ref<T>> Snapshot(const std::vector<std::unique_ptr<T>>& list) {
     return refs;
 }
 
-std::vector<Ref<GameObject>> Children(GameObject& parent) {
-    std::vector<Ref<GameObject>> children;
-    Transform& t = parent.transform();
-    for (int i = 0; i < t.childCount(); ++i)
-        if (GameObject* child = t.GetChild(i)->gameObject()) children.emplace_back(child);
-    return children;
-}
-
 std::vector<Ref<GameObject>> Refs(const std::vector<GameObject*>& objects) {
     return {objects.begin(), objects.end()};
 }
 
-void CollectSubtree(GameObject& root, std::vector<Ref<GameObject>>& out) {
-    out.emplace_back(&root);
-    for (const Ref<GameObject>& child : Children(root))
-        CollectSubtree(*child, out);
-}
 }  // namespace
 
 World::World() {
@@ -376,26 +363,38 @@ void World::DestroyPending() {
 
 void World::DestroyNow(GameObject& target) {
     target.destroyRequested = true;  // freezes the whole subtree against further hooks
-    std::vector<Ref<GameObject>> subtree;
-    CollectSubtree(target, subtree);
-    std::vector<Ref<Component>> parts;
-    for (const Ref<GameObject>& g : subtree)
-        for (const auto& c : g->components)
-            parts.emplace_back(c.get());
+    // The subtree and its parts as they stood, on stacks shared with the destructions a hook may
+    // start (read by index: those may grow them); each takes its part off again.
+    const size_t firstObject = destroyObjects.size(), firstPart = destroyParts.size();
+    CollectSubtree(target);
+    const size_t endObject = destroyObjects.size();
+    for (size_t i = firstObject; i < endObject; ++i)
+        for (const auto& c : destroyObjects[i].RawPointer()->components)
+            destroyParts.emplace_back(c.get());
+    const size_t endPart = destroyParts.size();
     // Every OnDisable first, then every OnDestroy, each parents first, as the hierarchy stood.
-    for (const Ref<Component>& ref : parts)
-        if (Component* c = ref.Get(); c && c->enableNotified) {
+    for (size_t i = firstPart; i < endPart; ++i)
+        if (Component* c = destroyParts[i].Get(); c && c->enableNotified) {
             c->enableNotified = false;
             CallHook(*c, "OnDisable", [c] { c->OnDisable(); });
         }
-    for (const Ref<Component>& ref : parts)
-        if (Component* c = ref.Get(); c && c->awoken && !c->destroyNotified) {
+    for (size_t i = firstPart; i < endPart; ++i)
+        if (Component* c = destroyParts[i].Get(); c && c->awoken && !c->destroyNotified) {
             c->destroyNotified = true;
             CallHook(*c, "OnDestroy", [c] { c->OnDestroy(); });
         }
     // Deepest first; each Free also takes children the hooks may have added meanwhile.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
-        if (GameObject* g = it->Get()) Free(*g);
+    for (size_t i = endObject; i-- > firstObject;)
+        if (GameObject* g = destroyObjects[i].Get()) Free(*g);
+    destroyParts.resize(firstPart);
+    destroyObjects.resize(firstObject);
+}
+
+void World::CollectSubtree(GameObject& root) {
+    destroyObjects.emplace_back(&root);
+    const Transform& t = root.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (GameObject* child = t.GetChild(i)->gameObject()) CollectSubtree(*child);
 }
 
 void World::DestroyNow(Component& target) {

@@ -164,6 +164,8 @@ class World {
     void DestroyNow(Component& target);
     // Frees `target` and its descendants, children first, without hooks.
     void Free(GameObject& target);
+    // Puts `root` and its descendants on destroyObjects, parents first.
+    void CollectSubtree(GameObject& root);
     void EndFrame();
     void LoadScene(SceneLoad load);
     // Drops the empty slots freed objects leave in the lists, outside every iteration, once there are
@@ -183,6 +185,9 @@ class World {
     // What RefreshHierarchy walks, for it and the walks nested in it (see there).
     std::vector<Ref<Component>> refreshParts;
     std::vector<Ref<GameObject>> refreshChildren;
+    // What DestroyNow works through, for it and the destructions nested in it (see there).
+    std::vector<Ref<GameObject>> destroyObjects;
+    std::vector<Ref<Component>> destroyParts;
     std::optional<SceneLoad> pendingLoad;
     std::function<void(float)> physicsStep;
     std::function<void()> afterUpdate;
