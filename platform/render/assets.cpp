@@ -1,16 +1,30 @@
 #include "platform/render/assets.h"
 
+#include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
+
 #include "platform/base/process_reset.h"
 
 namespace engine {
 
 namespace {
 
+// Looked up by a string_view without making a string: every mesh renderer a level loads names its
+// mesh and materials, thousands of lookups per level.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+template <class Asset>
+using NameTable = std::unordered_map<std::string, std::shared_ptr<Asset>, NameHash, std::equal_to<>>;
+
 struct Registry {
-    std::map<std::string, std::shared_ptr<Mesh>, std::less<>> meshes;
-    std::map<std::string, std::shared_ptr<Material>, std::less<>> materials;
+    NameTable<Mesh> meshes;
+    NameTable<Material> materials;
     std::map<PrimitiveType, std::shared_ptr<Mesh>> builtinMeshes;
     std::shared_ptr<Material> defaultMaterial;
 
@@ -44,11 +58,13 @@ typename Map::mapped_type Lookup(const Map& map, std::string_view name) {
     return it == map.end() ? nullptr : it->second;
 }
 
+// In name order, as messages list them.
 template <class Map>
 std::vector<std::string> Keys(const Map& map) {
     std::vector<std::string> keys;
     for (const auto& [name, value] : map)
         keys.push_back(name);
+    std::sort(keys.begin(), keys.end());
     return keys;
 }
 
