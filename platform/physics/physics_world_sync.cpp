@@ -46,12 +46,37 @@ void FitMargin(btBoxShape& box) {
     box.setMargin(std::min(kBoxMargin, 0.2f * std::min({half.x(), half.y(), half.z()})));
 }
 
+namespace {
+
+// A box that keeps the radius Bullet asks for whenever it makes a contact manifold (the contact
+// breaking threshold): Bullet works it out from the box's bounds each time, and thrown pieces make
+// manifolds with the track and the knife over and over. Same value, from Bullet's own formula.
+class WorldBox final : public btBoxShape {
+  public:
+    explicit WorldBox(const btVector3& halfExtents) : btBoxShape(halfExtents) { Keep(); }
+    btScalar getAngularMotionDisc() const override { return disc; }
+    void setMargin(btScalar margin) override {
+        btBoxShape::setMargin(margin);
+        Keep();
+    }
+    void setLocalScaling(const btVector3& scaling) override {
+        btBoxShape::setLocalScaling(scaling);
+        Keep();
+    }
+
+  private:
+    void Keep() { disc = btCollisionShape::getAngularMotionDisc(); }
+    btScalar disc = 0;
+};
+
+}  // namespace
+
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape, glm::vec3 scale) {
     if (shape.kind == ColliderShape::Kind::Sphere) {
         const float largest = std::max({scale.x, scale.y, scale.z});
         return std::make_unique<btSphereShape>(std::max(std::abs(shape.radius) * largest, kMinExtent));
     }
-    auto box = std::make_unique<btBoxShape>(ToBullet(BoxHalfExtents(shape.size * scale * 0.5f)));
+    auto box = std::make_unique<WorldBox>(ToBullet(BoxHalfExtents(shape.size * scale * 0.5f)));
     FitMargin(*box);
     return box;
 }
