@@ -203,13 +203,14 @@ void PhysicsWorld::SyncBody(Rigidbody& body, const Rules& rules) {
     RigidbodyBinding& b = *body.binding;
     if (b.shapeDirty) {
         RemoveFromWorld(body);
-        auto compound = std::make_unique<btCompoundShape>();
-        for (Collider* c : b.colliders)
-            compound->addChildShape(c->binding->built->offset.ToBullet(), c->binding->shape.get());
         // A body made of one collider at its own origin (every soap piece) collides as that shape:
         // the same geometry without the compound's per-child bounds and collision dispatch. The
-        // compound still gives its mass and inertia, so the motion is the same.
+        // compound still gives its mass and inertia, so the motion is the same; it then needs no tree
+        // of its children's bounds, which only collision would search.
         const bool single = b.colliders.size() == 1 && b.colliders[0]->binding->built->offset == Pose{};
+        auto compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/!single);
+        for (Collider* c : b.colliders)
+            compound->addChildShape(c->binding->built->offset.ToBullet(), c->binding->shape.get());
         b.body->setCollisionShape(single ? b.colliders[0]->binding->shape.get()
                                          : static_cast<btCollisionShape*>(compound.get()));
         b.compound = std::move(compound);
@@ -333,7 +334,8 @@ void PhysicsWorld::SetState(Rigidbody& body, BodyState to) {
 
 void PhysicsWorld::ResetShape(Rigidbody& body) {
     RigidbodyBinding& b = *body.binding;
-    auto empty = std::make_unique<btCompoundShape>();
+    // Nothing to search among until the next sync builds the real one.
+    auto empty = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
     b.body->setCollisionShape(empty.get());
     b.compound = std::move(empty);
     b.shapeDirty = true;

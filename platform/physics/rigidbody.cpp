@@ -7,7 +7,8 @@ namespace engine {
 
 Rigidbody::Rigidbody() : binding(std::make_unique<RigidbodyBinding>(*this)) {
     RigidbodyBinding& b = *binding;
-    b.compound = std::make_unique<btCompoundShape>();
+    // Empty until the first sync builds the body's shape: no tree of children's bounds to keep.
+    b.compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
     btRigidBody::btRigidBodyConstructionInfo info(massKilograms, nullptr, b.compound.get(),
                                                   btVector3(1, 1, 1));
     b.body = std::make_unique<btRigidBody>(info);
