@@ -89,8 +89,12 @@ std::string Transform::DebugName() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPos) * glm::mat4_cast(localRot) *
-                      glm::scale(glm::mat4(1.0f), localScl);
+    // translate * rotate * scale, written out: the rotation's columns scaled, the position last. The
+    // same numbers as the three matrices multiplied, without their multiplications by 0 and 1 (only
+    // a zero's sign may differ).
+    const glm::mat3 turn = glm::mat3_cast(localRot);
+    const glm::mat4 local(glm::vec4(turn[0] * localScl.x, 0.0f), glm::vec4(turn[1] * localScl.y, 0.0f),
+                          glm::vec4(turn[2] * localScl.z, 0.0f), glm::vec4(localPos, 1.0f));
     return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
 }
 

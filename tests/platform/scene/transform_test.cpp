@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/scene/game_object.h"
 #include "tests/support/test_world.h"
@@ -206,6 +208,39 @@ TEST_F(TransformTest, AWriteForItsOwnListenersTellsOnlyTheOnesBelow) {
     EXPECT_EQ(f.t->localPosition(), glm::vec3(7, 7, 7));
     f.t->RemoveListener(own);
     f.child->RemoveListener(below);
+}
+
+// Poses feed the physics and every cut: the world matrix must come out exactly as the product of
+// translate, rotate and scale, at every depth (as numbers: a zero may differ in sign).
+TEST_F(TransformTest, TheWorldMatrixIsExactlyTranslateRotateScaleUpTheChain) {
+    struct Pose {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    const std::vector<Pose> poses = {
+        {{0, 0, 0}, glm::quat(1, 0, 0, 0), {1, 1, 1}},
+        {{1.25f, -3.5f, 1e6f}, glm::quat(glm::vec3(0.3f, -1.2f, 2.9f)), {2, 0.5f, -1}},
+        {{-0.0f, 7, 1e-7f}, glm::normalize(glm::quat(0.1f, 0.7f, -0.2f, 0.4f)), {0, 3, 1e-3f}},
+        {{5, 5, -5}, glm::quat(glm::vec3(3.1f, 0, -0.7f)), {-2, -2, 4}},
+    };
+    Transform* parent = nullptr;
+    glm::mat4 expected(1.0f);
+    for (const Pose& pose : poses) {
+        Transform& t = world.Create("t").transform();
+        if (parent) t.SetParent(parent);
+        t.SetLocalPosition(pose.position);
+        t.SetLocalRotation(pose.rotation);
+        t.SetLocalScale(pose.scale);
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), pose.position) *
+                                glm::mat4_cast(pose.rotation) * glm::scale(glm::mat4(1.0f), pose.scale);
+        expected = parent ? expected * local : local;
+        const glm::mat4 got = t.localToWorldMatrix();
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r)
+                EXPECT_EQ(got[c][r], expected[c][r]) << "column " << c << " row " << r;
+        parent = &t;
+    }
 }
 
 }  // namespace
