@@ -44,9 +44,12 @@
 //     poses) are exactly as at its last contact test keeps that test's answer.
 //   - Dynamic bodies of a layer that ignores itself (thrown pieces) are strays (see Broadphase): they are
 //     paired with everything else, never among themselves.
-//   - A moving body's box in Bullet's tree reaches ahead along its way (the broadphase's prediction),
-//     so that a thrown piece is moved in the tree every few steps rather than every step; the solver
-//     runs four rounds, which settles a piece against the track or a standing piece as ten would.
+//   - A moving body's box in Bullet's tree reaches ahead along its way (the broadphase's prediction;
+//     a stray's three times as far), so that a thrown piece is moved in the tree every few steps
+//     rather than every step; the solver runs four rounds, which settles a piece against the track or
+//     a standing piece as ten would, over all contacts in one go (islands still decide who sleeps).
+//   - Two boxes paired by the trees whose own bounds do not meet get no box test (FindContacts): the
+//     contacts they kept are refreshed, which is all the test would have done.
 //   - Every list of the world a collider or body is in records its place in it (SlotList), so that
 //     switching one off, or destroying a whole block of pieces, costs the same however many there are.
 //
