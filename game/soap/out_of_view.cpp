@@ -74,12 +74,12 @@ const OutOfView& OutOfView::ThisFrame() {
 
 namespace {
 // The lowest static renderer's bottom, and the renderer (none when there is none).
-float LowestStatic(const engine::Renderer*& lowestRenderer) {
+float LowestStatic(engine::Renderer*& lowestRenderer) {
     std::vector<engine::Renderer*> renderers;
     engine::World::Current().FindObjectsOfType(renderers);
     float lowest = std::numeric_limits<float>::infinity();
     lowestRenderer = nullptr;
-    for (const engine::Renderer* r : renderers) {
+    for (engine::Renderer* r : renderers) {
         if (!r->gameObject().isStatic) continue;
         const float bottom = r->bounds().min().y;
         if (bottom < lowest) {
@@ -100,11 +100,11 @@ float OutOfView::LevelShadowFloor() {
     };
     static Found found;
     const engine::World& world = engine::World::Current();
-    const engine::Renderer* by = found.by.Get();
+    engine::Renderer* by = found.by.Get();
     if (by == nullptr || !by->gameObject().isStatic || found.scene != world.activeSceneIndex() ||
         found.sceneName != world.activeSceneName()) {
         found.floor = LowestStatic(by);
-        found.by = const_cast<engine::Renderer*>(by);
+        found.by = by;
         found.scene = world.activeSceneIndex();
         found.sceneName = world.activeSceneName();
     }
