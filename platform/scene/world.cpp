@@ -186,15 +186,40 @@ void World::RunPass(Pass pass) {
     }
 }
 
+bool World::ByCreation(const Ref<Component>& a, const Ref<Component>& b) {
+    return a.RawPointer()->registryIndex < b.RawPointer()->registryIndex;
+}
+
+void World::SortByCreation(std::vector<Ref<Component>>& queue) {
+    constexpr size_t kMostRuns = 32;  // beyond this a plain sort is as quick
+    std::vector<size_t> starts{0};
+    for (size_t i = 1; i < queue.size() && starts.size() <= kMostRuns; ++i)
+        if (ByCreation(queue[i], queue[i - 1])) starts.push_back(i);
+    if (starts.size() == 1) return;
+    if (starts.size() > kMostRuns) {
+        std::sort(queue.begin(), queue.end(), ByCreation);
+        return;
+    }
+    starts.push_back(queue.size());
+    const auto at = [&](size_t place) { return queue.begin() + static_cast<std::ptrdiff_t>(place); };
+    while (starts.size() > 2) {  // runs [starts[k], starts[k + 1]), merged two by two
+        std::vector<size_t> merged;
+        for (size_t k = 0; k + 1 < starts.size(); k += 2) {
+            merged.push_back(starts[k]);
+            if (k + 2 < starts.size())
+                std::inplace_merge(at(starts[k]), at(starts[k + 1]), at(starts[k + 2]), ByCreation);
+        }
+        merged.push_back(queue.size());
+        starts = std::move(merged);
+    }
+}
+
 void World::RunStartPass() {
     // As if walking every component in creation order up to the count at the start: one created during
     // the pass waits for the next one, and one enabled by a Start hook starts in this pass unless the
     // walk has already gone past its place.
     if (awaitingStart.empty()) return;
     const size_t count = componentList.size();
-    const auto byCreation = [](const Ref<Component>& a, const Ref<Component>& b) {
-        return a.RawPointer()->registryIndex < b.RawPointer()->registryIndex;
-    };
     std::vector<Ref<Component>> queue = std::exchange(awaitingStart, {});
     std::vector<Ref<Component>> later;  // still waiting after this pass
     size_t position = 0;                // the walk's place: components before it have been passed
@@ -206,7 +231,7 @@ void World::RunStartPass() {
                 queue.push_back(std::move(added));
             awaitingStart.clear();
             std::erase_if(queue, [](const Ref<Component>& r) { return !r.IsAlive(); });
-            std::sort(queue.begin(), queue.end(), byCreation);
+            SortByCreation(queue);
             next = 0;
         }
         if (next == queue.size()) break;

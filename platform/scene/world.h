@@ -128,6 +128,10 @@ class World {
     // ---- Hooks and activity ----
     void RunPass(Pass pass);
     void RunStartPass();
+    static bool ByCreation(const Ref<Component>& a, const Ref<Component>& b);
+    // Puts `queue` in creation order. What a load enables comes parents first, which is creation order
+    // but for what hooks made on the way: a few ascending runs, merged in about one pass each.
+    static void SortByCreation(std::vector<Ref<Component>>& queue);
     // Lists a component that became enabled for the start pass, unless it has started.
     void AwaitStart(Component& component);
     // Brings Awake / OnEnable / OnDisable of one component in line with its current state.

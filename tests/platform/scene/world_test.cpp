@@ -162,6 +162,52 @@ TEST_F(WorldTest, StartsRunInCreationOrderWhateverOrderTheyWereEnabledIn) {
                             "third.Update", "first.LateUpdate", "second.LateUpdate", "third.LateUpdate"));
 }
 
+TEST_F(WorldTest, StartsComeInCreationOrderFromAnyNumberOfRunsOfEnabling) {
+    constexpr int kCount = 40;
+    std::vector<int> descending(kCount);
+    for (int i = 0; i < kCount; ++i)
+        descending[i] = kCount - 1 - i;
+    std::vector<int> twoRuns, threeRuns, oneOutOfPlace;
+    for (int i = 0; i < kCount; ++i) {
+        twoRuns.push_back((i + kCount / 2) % kCount);
+        threeRuns.push_back(i < 13 ? 27 + i : i < 26 ? i + 1 : i - 26);  // 27..39, 14..26, 0..13
+        oneOutOfPlace.push_back(i == 0 ? 25 : i <= 25 ? i - 1 : i);
+    }
+    const struct {
+        const char* what;
+        std::vector<int> order;  // creation numbers in the order they are enabled
+    } cases[] = {{"two runs", twoRuns},
+                 {"three runs", threeRuns},
+                 {"one out of place", oneOutOfPlace},
+                 {"every one a run of its own", descending}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.Restart();
+        std::vector<int> enabled = c.order;  // each one once
+        std::sort(enabled.begin(), enabled.end());
+        ASSERT_EQ(enabled.size(), static_cast<size_t>(kCount));
+        for (int i = 0; i < kCount; ++i)
+            ASSERT_EQ(enabled[i], i);
+        // Made on objects that are off, so that each is first enabled when its object comes on.
+        std::vector<GameObject*> objects;
+        for (int i = 0; i < kCount; ++i) {
+            objects.push_back(&world.Create());
+            objects.back()->SetActive(false);
+            Record(*objects.back(), "r" + std::to_string(i));
+        }
+        for (int i : c.order)
+            objects[i]->SetActive(true);
+        trace.clear();
+        world.Step();
+        Trace starts, expected;
+        for (const std::string& line : trace)
+            if (line.ends_with(".Start")) starts.push_back(line);
+        for (int i = 0; i < kCount; ++i)
+            expected.push_back("r" + std::to_string(i) + ".Start");
+        EXPECT_EQ(starts, expected);
+    }
+}
+
 TEST_F(WorldTest, AStartThatEnablesAnotherStartsItNowOnlyIfItComesLater) {
     HookRecorder& earlier = Record("earlier");
     HookRecorder& enabler = Record("enabler");
