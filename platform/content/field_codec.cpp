@@ -9,7 +9,7 @@ namespace detail {
 RefRequest ParseRef(const Json& value, ReadContext& context, bool componentAllowed,
                     const std::string& expected) {
     RefRequest request;
-    request.pointer = context.Pointer();
+    if (context.explains()) request.pointer = context.Pointer();
     if (value.is_string()) {
         request.objectPath = value.get<std::string>();
         return request;

@@ -54,7 +54,8 @@ namespace detail {
 std::string TypeLabel(std::type_index type);
 /// The fields of a registered plain struct; nullptr when it is not registered.
 const FieldList* StructFields(std::type_index type);
-/// The names of a registered enum's values; nullptr when it is not registered.
+/// The names of a registered enum's values; nullptr when it is not registered. Once registered,
+/// the list stays at this address for the process (registering it again replaces it in place).
 const std::vector<std::pair<std::string, int64_t>>* EnumValues(std::type_index type);
 /// "one of "A", "B"" for a registered enum.
 std::string EnumExpected(std::type_index type);
@@ -109,7 +110,9 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static std::string Expected() { return detail::EnumExpected(typeid(E)); }
     static void Read(const Json& value, E& out, ReadContext& context) {
-        const auto* values = detail::EnumValues(typeid(E));
+        // Found once: a registered enum's values stay where they are (see EnumValues).
+        static const std::vector<std::pair<std::string, int64_t>>* known = nullptr;
+        const auto* values = known != nullptr ? known : (known = detail::EnumValues(typeid(E)));
         if (values == nullptr)
             context.Fail("the enum type " + detail::TypeLabel(typeid(E)) +
                          " is not registered (ComponentRegistry::RegisterEnum)");

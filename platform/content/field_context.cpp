@@ -27,13 +27,6 @@ std::string ReadContext::Pointer() const {
     return pointer;
 }
 
-ReadContext::Step& ReadContext::Next() {
-    if (depth == steps.size()) steps.emplace_back();
-    Step& step = steps[depth++];
-    step.index = kKey;
-    return step;
-}
-
 void ReadContext::Fail(const std::string& message) const {
     throw ContentError(fileName, Pointer(), message + originText);
 }

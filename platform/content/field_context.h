@@ -43,6 +43,10 @@ class ReadContext {
     const std::string& origin() const { return originText; }
     /// The JSON pointer of the value being read ("/objects/2/components/0/fields/speed").
     std::string Pointer() const;
+    /// False for a read whose refusals nobody reads (a prefab replay, which reads the file's JSON
+    /// again to say what is wrong): references then keep no pointer for messages.
+    bool explains() const { return explaining; }
+    void SetExplains(bool on) { explaining = on; }
     /// `key` is viewed, not copied: it must outlive the step (keys of the document being read do).
     void Push(std::string_view key) { Next().key = key; }
     void Push(size_t index) { Next().index = index; }
@@ -67,12 +71,18 @@ class ReadContext {
         size_t index = kKey;
     };
     static constexpr size_t kKey = static_cast<size_t>(-1);
-    Step& Next();
+    Step& Next() {
+        if (depth == steps.size()) steps.emplace_back();
+        Step& step = steps[depth++];
+        step.index = kKey;
+        return step;
+    }
 
     std::string fileName;
     std::string originText;
     std::vector<Step> steps;
     size_t depth = 0;  // steps in use
+    bool explaining = true;
     std::vector<RefRequest> deferred;
 };
 

@@ -408,6 +408,7 @@ class Builder {
         const size_t journalBase = journal.size();
         const bool keeping = !recordings.empty();
         ReadContext context(path);
+        context.SetExplains(false);  // a failing replay gives way to the JSON build, which explains
         try {
             for (size_t i = 0; i < kept.steps.size(); ++i) {
                 const size_t first = i;
