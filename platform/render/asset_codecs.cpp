@@ -16,12 +16,13 @@ std::string NameList(const std::vector<std::string>& names) {
     return list;
 }
 
-// The asset `value` names, through `find`; null gives nullptr.
+// The asset `value` names, through `find`; null gives nullptr. `expected` is only called for a
+// message: a level reads thousands of these.
 template <class Asset, class Find, class Names>
-std::shared_ptr<Asset> ReadNamed(const Json& value, ReadContext& context, const std::string& expected,
+std::shared_ptr<Asset> ReadNamed(const Json& value, ReadContext& context, std::string (*expected)(),
                                  const char* kind, const char* kinds, Find find, Names names) {
     if (value.is_null()) return nullptr;
-    if (!value.is_string()) context.Expected(expected, value);
+    if (!value.is_string()) context.Expected(expected(), value);
     const std::string& name = value.get_ref<const std::string&>();
     std::shared_ptr<Asset> asset = find(name);
     if (asset == nullptr)
@@ -34,14 +35,13 @@ std::shared_ptr<Asset> ReadNamed(const Json& value, ReadContext& context, const 
 
 void FieldCodec<std::shared_ptr<Material>>::Read(const Json& value, std::shared_ptr<Material>& out,
                                                  ReadContext& context) {
-    out = ReadNamed<Material>(value, context, Expected(), "material", "materials", &Assets::FindMaterial,
+    out = ReadNamed<Material>(value, context, &Expected, "material", "materials", &Assets::FindMaterial,
                               &Assets::MaterialNames);
 }
 
 void FieldCodec<std::shared_ptr<Mesh>>::Read(const Json& value, std::shared_ptr<Mesh>& out,
                                              ReadContext& context) {
-    out =
-        ReadNamed<Mesh>(value, context, Expected(), "mesh", "meshes", &Assets::FindMesh, &Assets::MeshNames);
+    out = ReadNamed<Mesh>(value, context, &Expected, "mesh", "meshes", &Assets::FindMesh, &Assets::MeshNames);
 }
 
 }  // namespace engine
