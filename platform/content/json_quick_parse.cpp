@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -39,6 +40,27 @@ inline bool Is(char c, ByteClass what) {
     return (kClasses[static_cast<unsigned char>(c)] & what) != 0;
 }
 
+// The first byte from `at` that a string cannot hold as it is (a quote, a backslash, a control
+// character or one beyond ASCII), or `end`. Eight bytes are tested at a time: the lowest flagged
+// byte of each test below is exact (flags above it may be false, which never matters here).
+const char* EndOfPlain(const char* at, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+        const auto zeroBytes = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+        while (end - at >= 8) {
+            uint64_t word;
+            std::memcpy(&word, at, sizeof word);
+            const uint64_t flagged = zeroBytes(word ^ (kOnes * '"')) | zeroBytes(word ^ (kOnes * '\\')) |
+                                     ((word - kOnes * 0x20) & ~word & kHighs) | (word & kHighs);
+            if (flagged != 0) return at + std::countr_zero(flagged) / 8;
+            at += 8;
+        }
+    }
+    while (at != end && Is(*at, kPlain))
+        ++at;
+    return at;
+}
+
 class QuickParser {
   public:
     QuickParser(std::string_view text, int maxDepth)
@@ -64,12 +86,9 @@ class QuickParser {
                 return Object(out);
             case '[':
                 return Array(out);
-            case '"': {
-                std::string text;
-                if (!String(text)) return false;
-                out = std::move(text);
-                return true;
-            }
+            case '"':
+                out = Json::string_t();
+                return String(out.get_ref<Json::string_t&>());
             case 't':
                 return Literal("true", out, true);
             case 'f':
@@ -94,8 +113,7 @@ class QuickParser {
         ++at;  // the opening quote
         const char* start = at;
         while (true) {
-            while (at != end && Is(*at, kPlain))
-                ++at;
+            at = EndOfPlain(at, end);
             out.append(start, at);
             if (at == end) return false;
             if (*at == '"') {

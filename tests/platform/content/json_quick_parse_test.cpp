@@ -101,6 +101,37 @@ TEST(QuickParseJsonTest, LeavesEverythingElseToTheFullParser) {
         EXPECT_FALSE(QuickParseJson(c.text, 64).has_value()) << c.why;
 }
 
+TEST(QuickParseJsonTest, FindsTheEndOfAStringWhereverItsSpecialByteFalls) {
+    // Strings are scanned several bytes at a time: put each kind of byte at every place of the
+    // first few such groups, among plain bytes that lie at the edges of what a string may hold.
+    struct Kind {
+        const char* what;
+        std::string bytes;  // written into the string as they stand
+        bool taken;         // read here, or left to the full parser
+    };
+    const Kind kinds[] = {
+        {"an escaped quote", "\\\"", true},
+        {"an escaped backslash", "\\\\", true},
+        {"an escaped tab", "\\t", true},
+        {"the last plain byte (DEL)", "\x7f", true},
+        {"a space", " ", true},
+        {"a raw control character", "\x1f", false},
+        {"a raw tab", "\t", false},
+        {"a byte beyond ASCII", "\xc3\xa9", false},
+        {"a lone byte 0x80", "\x80", false},
+    };
+    const std::string plain = "a~!#$%&'()*+,-./09:;<=>?@AZ[]^_`z{|}";
+    for (const Kind& kind : kinds)
+        for (size_t place = 0; place <= 17; ++place) {
+            const std::string text =
+                "[\"" + plain.substr(0, place) + kind.bytes + plain.substr(place) + "\", 1]";
+            SCOPED_TRACE(std::string(kind.what) + " at " + std::to_string(place));
+            const std::optional<Json> quick = QuickParseJson(text, 64);
+            ASSERT_EQ(quick.has_value(), kind.taken);
+            if (quick) EXPECT_TRUE(SameDocument(*quick, Json::parse(text)));
+        }
+}
+
 TEST(QuickParseJsonTest, GivesUpPastTheDepthLimitAndReadsUpToIt) {
     const std::string three = R"({"a": [{"b": 1}]})";
     EXPECT_TRUE(QuickParseJson(three, 3).has_value());
