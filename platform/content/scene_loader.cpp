@@ -751,9 +751,7 @@ class Builder {
     }
 
     static Component* FirstOf(const ComponentType& type, GameObject& object) {
-        for (Component* c : object.GetComponents<Component>())
-            if (type.isInstance(*c)) return c;
-        return nullptr;
+        return object.FindComponent([&](const Component& c) { return type.isInstance(c); });
     }
 
     // Stage 2 for one file: every reference it read, among its own objects.

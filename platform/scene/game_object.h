@@ -82,6 +82,15 @@ class GameObject final : public Object {
         return nullptr;
     }
 
+    /// The first component `accept` (a test of a Component&) takes, in the order they were added;
+    /// nullptr if none.
+    template <class Accept>
+    Component* FindComponent(Accept&& accept) const {
+        for (const auto& c : components)
+            if (accept(*c)) return c.get();
+        return nullptr;
+    }
+
     /// Every component that is a T, in the order they were added.
     template <class T>
     std::vector<T*> GetComponents() const {

@@ -186,6 +186,10 @@ TEST_F(GameObjectTest, ComponentLookupsFollowTypeOrderAndActivity) {
     EXPECT_EQ(shown.GetComponent<Mark>(), &shownMark);  // a Special is a Mark too, but comes second
     EXPECT_THAT(shown.GetComponents<Mark>(), ElementsAre(&shownMark, &shownSpecial));
     EXPECT_EQ(root.GetComponent<Special>(), nullptr);
+    const auto isSpecial = [](const Component& c) { return dynamic_cast<const Special*>(&c) != nullptr; };
+    EXPECT_EQ(shown.FindComponent([](const Component&) { return true; }), &shownMark);  // the first added
+    EXPECT_EQ(shown.FindComponent(isSpecial), &shownSpecial);
+    EXPECT_EQ(root.FindComponent(isSpecial), nullptr);  // only the object's own are looked at
 
     EXPECT_EQ(root.GetComponentInChildren<Special>(), &shownSpecial);
     EXPECT_EQ(root.GetComponentInChildren<Special>(true), &hiddenSpecial);
