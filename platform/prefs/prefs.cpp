@@ -14,9 +14,8 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/base/log.h"
+#include "platform/content/json.h"
 
 namespace engine {
 
@@ -53,16 +52,57 @@ const fs::path& CurrentFile() {
     return *state.file;
 }
 
+// The settings of a document's top-level "ints" object, gathered while it is parsed rather than
+// kept in the document: the content's JSON type finds a key by walking its object, which would make
+// a file of many settings take time growing as the square of their number. Sorted by key, a
+// repeated key keeping its last value and a repeated "ints" object replacing the earlier one.
+class IntsGatherer {
+  public:
+    bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
+        using Event = Json::parse_event_t;
+        if (depth == 1 && event == Event::key) {
+            topKey = parsed.get<std::string>();
+        } else if (depth == 1 && event == Event::object_start) {
+            inInts = topKey == "ints";
+            if (inInts) gathered.clear();
+        } else if (depth == 1 && event == Event::object_end) {
+            inInts = false;
+        } else if (inInts && depth == 2) {
+            if (event == Event::key) {
+                key = parsed.get<std::string>();
+                return false;  // gathered here, not kept in the document
+            }
+            // An object or an array gives no value event of its own; either is no integer.
+            if (event == Event::value) gathered[key] = parsed;
+            if (event == Event::object_start || event == Event::array_start) gathered[key] = Json::array();
+        }
+        return true;
+    }
+
+    std::map<std::string, Json> gathered;
+
+  private:
+    std::string topKey;
+    std::string key;
+    bool inInts = false;
+};
+
 // Why the settings text cannot be used, or empty when `values` now holds its settings.
 std::string ParseSettings(const std::string& text, IntMap& values) {
     if (text.size() > kMaxFileBytes) return "it is larger than " + std::to_string(kMaxFileBytes) + " bytes";
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    IntsGatherer gatherer;
+    const Json document = Json::parse(
+        text,
+        [&gatherer](int depth, Json::parse_event_t event, Json& parsed) {
+            return gatherer(depth, event, parsed);
+        },
+        false);
     if (document.is_discarded()) return "it is not JSON";
     if (!document.is_object() || !document.contains("ints") || !document["ints"].is_object())
         return "it has no \"ints\" object";
     if (document.contains("version") && document["version"] != kVersion)
         return "it is of another version (" + document["version"].dump() + ")";
-    for (const auto& [key, value] : document["ints"].items()) {
+    for (const auto& [key, value] : gatherer.gathered) {
         if (!value.is_number_integer() || value.get<double>() < std::numeric_limits<int>::min() ||
             value.get<double>() > std::numeric_limits<int>::max())
             return "the value of \"" + key + "\" is not an integer";
@@ -306,9 +346,9 @@ bool WriteFile(const fs::path& file, const std::string& text) {
 
 bool IsUtf8(std::string_view key) {
     try {
-        (void)nlohmann::json(std::string(key)).dump();
+        (void)Json(std::string(key)).dump();
         return true;
-    } catch (const nlohmann::json::type_error&) {
+    } catch (const Json::type_error&) {
         return false;
     }
 }
@@ -353,10 +393,17 @@ void Prefs::DeleteAll() {
 
 bool Prefs::Save() {
     const auto& values = Values();
-    nlohmann::json ints = nlohmann::json::object();
+    // The content's JSON type keeps keys in the order they are put in: "ints" before "version" and
+    // the settings sorted by key (the map's order), as settings files have always been written. The
+    // keys are known to differ, so they are appended without the object's search for each one.
+    Json ints = Json::object();
+    auto& settings = ints.get_ref<Json::object_t&>();
+    settings.reserve(values.size());
     for (const auto& [key, value] : values)
-        ints[key] = value;
-    const nlohmann::json document = {{"version", kVersion}, {"ints", ints}};
+        settings.emplace_back(key, value);
+    Json document = Json::object();
+    document["ints"] = std::move(ints);
+    document["version"] = kVersion;
     const std::string text = document.dump(2) + "\n";
     State& state = Store();
     if (state.storage) {

@@ -117,6 +117,48 @@ TEST_F(PrefsTest, SettingsSurviveAFreshLoadOfTheFile) {
     EXPECT_FALSE(Prefs::HasKey("Level Idx Pref"));
 }
 
+// The file's text, both ways: what earlier games wrote still loads, and a save writes that same
+// text (settings sorted by their bytes, "ints" before "version", two-space indents, a final
+// newline), whatever order the file had them in.
+TEST_F(PrefsTest, TheFileIsReadAndWrittenInTheSameTextAsEarlierGamesWroteIt) {
+    struct Case {
+        std::string label;
+        std::string stored;  // as found on disk
+        std::map<std::string, int> expected;
+        std::string written;  // after one more save
+    };
+    const std::vector<Case> cases = {
+        {"as written before",
+         "{\n  \"ints\": {\n    \"Level Idx Pref\": 3,\n    \"LevelProgress\": 8\n  },\n  \"version\": "
+         "1\n}\n",
+         {{"Level Idx Pref", 3}, {"LevelProgress", 8}},
+         "{\n  \"ints\": {\n    \"Level Idx Pref\": 3,\n    \"LevelProgress\": 8\n  },\n  \"version\": "
+         "1\n}\n"},
+        {"version first, keys unsorted, no indent",
+         R"({"version":1,"ints":{"é":-1,"a":2,"Z":1,"best 10":7}})",
+         {{"Z", 1}, {"a", 2}, {"best 10", 7}, {"é", -1}},
+         "{\n  \"ints\": {\n    \"Z\": 1,\n    \"a\": 2,\n    \"best 10\": 7,\n    \"é\": -1\n  },\n  "
+         "\"version\": 1\n}\n"},
+        {"no version, a repeated key keeps its last value",
+         R"({"ints":{"a":1,"a":5}})",
+         {{"a", 5}},
+         "{\n  \"ints\": {\n    \"a\": 5\n  },\n  \"version\": 1\n}\n"},
+        {"a repeated \"ints\" replaces the earlier one; one deeper down is no setting",
+         R"({"ints":{"a":1,"c":3},"other":{"ints":{"x":1}},"ints":{"b":[1],"b":2}})",
+         {{"b", 2}},
+         "{\n  \"ints\": {\n    \"b\": 2\n  },\n  \"version\": 1\n}\n"},
+        {"nothing stored", R"({"ints":{}})", {}, "{\n  \"ints\": {},\n  \"version\": 1\n}\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Prefs::SetFile(scratch.Write("sudsy/prefs.json", c.stored));
+        for (const auto& [key, value] : c.expected)
+            EXPECT_EQ(Prefs::GetInt(key, INT_MIN), value) << key;
+        ASSERT_TRUE(Prefs::Save());
+        EXPECT_EQ(scratch.Read("sudsy/prefs.json"), c.written);
+    }
+}
+
 // Makes writes past a few bytes fail, as on a full disk, while it lives.
 class FileSizeLimit {
   public:
@@ -188,6 +230,9 @@ TEST_F(PrefsTest, AFileThatCannotBeUsedGivesDefaultsWithOneWarningAndStaysUntilA
         R"({"ints": {"LevelProgress": 4.5}})",
         R"({"ints": {"LevelProgress": 4294967296}})",
         R"({"version": 9, "ints": {"LevelProgress": 4}})",
+        R"({"ints": {"LevelProgress": {"value": 4}}})",
+        R"({"ints": {"LevelProgress": [4]}})",
+        R"({"ints": {"LevelProgress": 4}, "ints": 4})",
         std::string(2 << 20, ' ') + R"({"ints": {}})",
     };
     for (const std::string& text : contents) {
