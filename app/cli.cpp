@@ -182,15 +182,124 @@ std::optional<std::string> RunTooLong(const PlayOptions& play) {
            " s a run may take: give fewer runs or --seconds";
 }
 
-struct Bound {
+// An option the line gives, with the last value it was given ("" for a flag).
+struct Given {
     const OptionSpec* spec;
-    unsigned command;
-    CLI::Option* option;
+    std::string text;
 };
+
+// The rest of a parse once the words are sorted out: the values read and stored, then the options
+// that exclude each other, the ones a command needs and the longest run. `given` is in declaration
+// order, so both readers report the same first mistake.
+std::optional<CommandLine> Finish(unsigned command, const std::vector<Given>& given, std::string& error) {
+    CommandLine line;
+    line.command = command == kPlayCommand   ? CommandLine::Command::Play
+                   : command == kShotCommand ? CommandLine::Command::Shot
+                   : command == kSoapCommand ? CommandLine::Command::Soap
+                                             : CommandLine::Command::Window;
+    if (command == kShotCommand) {
+        // A shot repeats exactly: level 1 and seed 1 unless told.
+        line.play.level = 1;
+        line.play.seed = 1;
+    }
+    for (const Given& g : given) {
+        OptionValue value;
+        if (!ReadValue(*g.spec, g.text, value)) {
+            error = std::string(g.spec->name) + " takes " + Takes(*g.spec) + " (got " + Quoted(g.text) + ")";
+            return std::nullopt;
+        }
+        if (g.spec->apply != nullptr) g.spec->apply(line, value);
+    }
+    const auto found = [&](const OptionSpec& spec) -> const Given* {
+        for (const Given& g : given)
+            if (g.spec == &spec) return &g;
+        return nullptr;
+    };
+    const auto named = [&](const char* name) {
+        for (const Given& g : given)
+            if (std::string(g.spec->name) == name) return true;
+        return false;
+    };
+    for (const OptionConflict& conflict : CommandLineConflicts())
+        if (named(conflict.first) && named(conflict.second)) {
+            error = std::string(conflict.first) + " and " + conflict.second + " both " + conflict.both +
+                    "; give one of them";
+            return std::nullopt;
+        }
+    for (const OptionSpec& spec : CommandLineOptions()) {
+        if ((spec.commands & command) == 0 || spec.missing == nullptr) continue;
+        const Given* g = found(spec);
+        if (g == nullptr || (spec.kind != OptionKind::Flag && g->text.empty())) {
+            error = spec.missing;
+            return std::nullopt;
+        }
+    }
+    if (command == kPlayCommand)
+        if (auto tooLong = RunTooLong(line.play)) {
+            error = *tooLong;
+            return std::nullopt;
+        }
+    return line;
+}
+
+// The words the quick reader leaves to the general one when they stand where a value goes (as do
+// an empty value and one starting with '-', but for "-" itself: standard output).
+bool IsCommandWord(const std::string& word) {
+    return word == "play" || word == "shot" || word == "soap";
+}
 
 }  // namespace
 
+bool ParseCommonCommandLine(const std::vector<std::string>& args, std::optional<CommandLine>& line,
+                            std::string& error) {
+    unsigned command = kWindowCommand;
+    if (!args.empty()) {
+        command = args[0] == "play"   ? kPlayCommand
+                  : args[0] == "shot" ? kShotCommand
+                  : args[0] == "soap" ? kSoapCommand
+                                      : 0u;
+        if (command == 0) return false;
+    }
+    // The last value of each option given, by its place in the declaration.
+    const std::span<const OptionSpec> options = CommandLineOptions();
+    std::vector<std::optional<std::string>> last(options.size());
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (word.size() <= 2 || word.compare(0, 2, "--") != 0) return false;
+        const size_t equals = word.find('=');
+        const std::string name = word.substr(0, equals);
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& candidate : options)
+            if ((candidate.commands & command) != 0 && name == candidate.name) spec = &candidate;
+        if (spec == nullptr) return false;
+        std::string value;
+        if (spec->kind == OptionKind::Flag) {
+            if (equals != std::string::npos) return false;
+        } else if (equals != std::string::npos) {
+            value = word.substr(equals + 1);
+        } else {
+            if (i + 1 == args.size()) return false;
+            value = args[++i];
+        }
+        if (spec->kind != OptionKind::Flag &&
+            (value.empty() || (value[0] == '-' && value != "-") || IsCommandWord(value)))
+            return false;
+        last[static_cast<size_t>(spec - options.data())] = std::move(value);
+    }
+    std::vector<Given> given;
+    for (size_t o = 0; o < options.size(); ++o)
+        if (last[o]) given.push_back({&options[o], std::move(*last[o])});
+    line = Finish(command, given, error);
+    return true;
+}
+
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    std::optional<CommandLine> line;
+    if (ParseCommonCommandLine(args, line, error)) return line;
+    return ParseCommandLineInFull(args, error);
+}
+
+std::optional<CommandLine> ParseCommandLineInFull(const std::vector<std::string>& args, std::string& error) {
     CLI::App app("Sudsy", "sudsy");
     app.allow_extras();
     app.require_subcommand(0, 1);
@@ -201,6 +310,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         command->allow_extras();
     commands[0]->set_version_flag("--version", std::string());
 
+    struct Bound {
+        const OptionSpec* spec;
+        unsigned command;
+        CLI::Option* option;
+    };
     std::vector<Bound> bound;
     for (const OptionSpec& spec : CommandLineOptions())
         for (size_t c = 0; c < std::size(kCommandBits); ++c) {
@@ -212,14 +326,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             bound.push_back({&spec, kCommandBits[c], option});
         }
 
-    CommandLine line;
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
+        CommandLine line;
         line.command = CommandLine::Command::Help;
         return line;
     } catch (const CLI::CallForVersion&) {
+        CommandLine line;
         line.command = CommandLine::Command::Version;
         return line;
     } catch (const CLI::ArgumentMismatch& e) {
@@ -235,15 +350,6 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     unsigned command = kWindowCommand;
     for (size_t c = 0; c < std::size(kCommandBits); ++c)
         if (commands[c]->parsed()) command = kCommandBits[c];
-    line.command = command == kPlayCommand   ? CommandLine::Command::Play
-                   : command == kShotCommand ? CommandLine::Command::Shot
-                   : command == kSoapCommand ? CommandLine::Command::Soap
-                                             : CommandLine::Command::Window;
-    if (command == kShotCommand) {
-        // A shot repeats exactly: level 1 and seed 1 unless told.
-        line.play.level = 1;
-        line.play.seed = 1;
-    }
 
     if (const auto extras = app.remaining(); !extras.empty()) {
         error = "unknown option " + Quoted(extras.front()) + "; run 'sudsy --help' for the options";
@@ -256,43 +362,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
 
-    for (const Bound& b : bound) {
-        if (b.command != command || b.option->count() == 0) continue;
-        const std::string text =
-            b.spec->kind == OptionKind::Flag ? std::string() : b.option->results().back();
-        OptionValue value;
-        if (!ReadValue(*b.spec, text, value)) {
-            error = std::string(b.spec->name) + " takes " + Takes(*b.spec) + " (got " + Quoted(text) + ")";
-            return std::nullopt;
-        }
-        if (b.spec->apply != nullptr) b.spec->apply(line, value);
-    }
-
-    const auto given = [&](const char* name) {
-        for (const Bound& b : bound)
-            if (b.command == command && b.option->count() > 0 && std::string(b.spec->name) == name)
-                return true;
-        return false;
-    };
-    for (const OptionConflict& conflict : CommandLineConflicts())
-        if (given(conflict.first) && given(conflict.second)) {
-            error = std::string(conflict.first) + " and " + conflict.second + " both " + conflict.both +
-                    "; give one of them";
-            return std::nullopt;
-        }
+    std::vector<Given> given;
     for (const Bound& b : bound)
-        if (b.command == command && b.spec->missing != nullptr &&
-            (b.option->count() == 0 ||
-             (b.spec->kind != OptionKind::Flag && b.option->results().back().empty()))) {
-            error = b.spec->missing;
-            return std::nullopt;
-        }
-    if (command == kPlayCommand)
-        if (auto tooLong = RunTooLong(line.play)) {
-            error = *tooLong;
-            return std::nullopt;
-        }
-    return line;
+        if (b.command == command && b.option->count() > 0)
+            given.push_back(
+                {b.spec, b.spec->kind == OptionKind::Flag ? std::string() : b.option->results().back()});
+    return Finish(command, given, error);
 }
 
 // ---- Help ----

@@ -48,6 +48,8 @@ struct PlayOptions {
     std::string trace;
     /// Frames per second of the headless clock: each frame lasts 1/fps s of host time.
     int fps = 60;
+
+    friend bool operator==(const PlayOptions&, const PlayOptions&) = default;
 };
 
 /// The picture a shot takes (what it plays is its PlayOptions).
@@ -59,6 +61,8 @@ struct ShotOptions {
     /// Picture size in pixels.
     int width = 720;
     int height = 1280;
+
+    friend bool operator==(const ShotOptions&, const ShotOptions&) = default;
 };
 
 struct CommandLine {
@@ -68,6 +72,8 @@ struct CommandLine {
     ShotOptions shot;
     /// `sudsy soap --out FILE`: where the baked soap goes ("-": standard output).
     std::string soapOut;
+
+    friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };
 
 // ---- The declaration ----
@@ -130,7 +136,18 @@ std::span<const OptionConflict> CommandLineConflicts();
 // ---- Parsing and help ----
 
 /// Parses argv; on a mistake returns nothing and sets `error` to a one-line message saying how to fix it.
+/// The common line goes through the quick reader, anything else through the general one.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+/// The quick reader: a command and its own options, each a flag, "--name VALUE" or "--name=VALUE".
+/// Where it reads a line, `line` (or `error`) is what the general reader gives. Anything else (help,
+/// version, a word it does not know, an empty value, one starting with '-' other than "-", or one that is a
+/// command's name) it leaves alone and returns false. It costs far less code than the general reader: the
+/// browser compiles what start-up calls, at every first visit.
+bool ParseCommonCommandLine(const std::vector<std::string>& args, std::optional<CommandLine>& line,
+                            std::string& error);
+/// The general reader: every line, with the messages of its tokenizer for what the quick one leaves.
+std::optional<CommandLine> ParseCommandLineInFull(const std::vector<std::string>& args, std::string& error);
 
 /// The --help text.
 std::string UsageText();

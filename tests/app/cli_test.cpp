@@ -269,4 +269,81 @@ TEST(CommandLineTest, EveryOptionHasItsLineInTheCommandLineDocument) {
     }
 }
 
+// The quick reader takes the common lines and gives exactly what the general reader gives for them,
+// mistakes included; everything doubtful it leaves to the general reader.
+TEST(CommandLineTest, TheQuickReaderAgreesWithTheGeneralOneOrLeavesTheLineToIt) {
+    struct Case {
+        std::vector<std::string> args;
+        bool quick;  // read by the quick reader
+    };
+    const std::vector<std::string> play = {"play", "--headless"};
+    const auto with = [&](std::vector<std::string> more) {
+        std::vector<std::string> args = play;
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {with({"--level", "7", "--autoplay", "--runs", "1", "--seed", "1", "--prefs", "p.json", "--content",
+               "c", "--seconds", "0.1"}),
+         true},
+        {with({"--seconds=3", "--runs", "2", "--runs", "5", "--headless"}), true},
+        {with({"--flow", "templates", "--trace", "-", "--fps", "15", "--autoplay", "--skill", "good"}), true},
+        {with({"--scene", "a b=c \"d\".json", "--input", "x=y"}), true},
+        {with({"--seed", "18446744073709551615"}), true},
+        {{"shot", "--out", "a.png", "--size", "540x960", "--level", "5", "--autoplay", "--at", "16.5"}, true},
+        {{"soap", "--out", "soap.json"}, true},
+        // Mistakes in values and combinations: the same message either way.
+        {with({"--flow", "a\nb"}), true},
+        {with({"--seconds", "1e400"}), true},
+        {with({"--seconds", "2", "--seconds", "x"}), true},
+        {with({"--autoplay", "--input", "x"}), true},
+        {with({"--runs", "149131"}), true},
+        {{"play"}, true},
+        {{"shot", "--level", "1"}, true},
+        {{"shot", "--out", "a.png", "--size", "720"}, true},
+        {{"soap"}, true},
+        // Left to the general reader.
+        {{"--help"}, false},
+        {{"--version"}, false},
+        {{"play", "--help"}, false},
+        {with({"--version"}), false},
+        {{"--bogus"}, false},
+        {{"window"}, false},
+        {with({"--frobnicate"}), false},
+        {with({"play"}), false},
+        {with({"stray"}), false},
+        {with({"-h"}), false},
+        {with({"--"}), false},
+        {with({"--seconds"}), false},
+        {with({"--seconds", "-1"}), false},
+        {with({"--seconds="}), false},
+        {with({"--seconds", ""}), false},
+        {with({"--scene", "--autoplay"}), false},
+        {with({"--scene", "shot"}), false},
+        {with({"--headless=1"}), false},
+        {with({"--out", "a.png"}), false},
+        {with({std::string("--seconds\0x", 11), "1"}), false},
+        {{"shot", "--out", "a.png", "--zoom", "2"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& word : c.args)
+            shown += " " + word;
+        SCOPED_TRACE(shown);
+        std::optional<CommandLine> quick;
+        std::string quickError;
+        ASSERT_EQ(ParseCommonCommandLine(c.args, quick, quickError), c.quick);
+        std::string error;
+        const std::optional<CommandLine> general = ParseCommandLineInFull(c.args, error);
+        std::string viaBoth;
+        EXPECT_EQ(Parse(c.args, &viaBoth), general);
+        EXPECT_EQ(viaBoth, error);
+        if (!c.quick) continue;
+        EXPECT_EQ(quick.has_value(), general.has_value()) << error;
+        EXPECT_TRUE(quick == general);
+        EXPECT_EQ(quickError, error);
+    }
+}
+
 }  // namespace
