@@ -265,17 +265,31 @@ void World::AwaitStart(Component& c) {
     awaitingStart.emplace_back(&c);
 }
 
+World::Standing World::StandingOf(const Component& c) {
+    Standing standing{c.destroyRequested, true};
+    for (const GameObject* g = &c.gameObject(); g != nullptr;) {
+        standing.doomed |= g->destroyRequested;
+        standing.active &= g->activeFlag;
+        const Transform* parent = g->transformPart.parent();
+        g = parent ? parent->gameObject() : nullptr;
+    }
+    return standing;
+}
+
 void World::Refresh(Component& c) {
+    Standing standing = StandingOf(c);
     // A component waiting for destruction is frozen: its destruction runs OnDisable itself.
-    if (IsDoomed(c)) return;
+    if (standing.doomed) return;
     const Ref<Component> alive(&c);
-    if (!c.awoken && c.gameObject().activeInHierarchy()) {
+    if (!c.awoken && standing.active) {
         c.awoken = true;
         CallHook(c, "Awake", [&] { c.Awake(); });
-        if (!alive || IsDoomed(c)) return;
+        if (!alive) return;
+        // Read the state again: Awake may have switched the component or its object off.
+        standing = StandingOf(c);
+        if (standing.doomed) return;
     }
-    // Read the state again: Awake may have switched the component or its object off.
-    const bool shouldBeEnabled = c.awoken && c.enabledFlag && c.gameObject().activeInHierarchy();
+    const bool shouldBeEnabled = c.awoken && c.enabledFlag && standing.active;
     if (shouldBeEnabled && !c.enableNotified) {
         c.enableNotified = true;
         AwaitStart(c);

@@ -136,6 +136,13 @@ class World {
     void AwaitStart(Component& component);
     // Brings Awake / OnEnable / OnDisable of one component in line with its current state.
     void Refresh(Component& component);
+    // Whether a component or an object above it waits for destruction, and whether its object is
+    // active in the hierarchy: IsDoomed and activeInHierarchy in one walk up.
+    struct Standing {
+        bool doomed;
+        bool active;
+    };
+    static Standing StandingOf(const Component& component);
     // Refresh for every component of `root` and its descendants, parents first.
     void RefreshHierarchy(GameObject& root);
     // True when a component of `root` or below has had OnEnable and no OnDisable since.

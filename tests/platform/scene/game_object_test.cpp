@@ -144,6 +144,37 @@ TEST_F(GameObjectTest, HooksFollowActivityAndEnabledFlags) {
              g.SetActive(true);
          },
          {"a.Awake"}},
+        {"an Awake that switches a parent off holds OnEnable back until the parent is on again",
+         [](Trace& t) {
+             GameObject& parent = CreateGameObject();
+             GameObject& g = CreateGameObject();
+             g.transform().SetParent(&parent.transform());
+             g.SetActive(false);
+             g.AddComponent<HookRecorder>(t, "a").On("Awake", [&parent] { parent.SetActive(false); });
+             g.SetActive(true);
+             t.push_back("parent on");
+             parent.SetActive(true);
+         },
+         {"a.Awake", "parent on", "a.OnEnable"}},
+        {"an Awake that destroys a parent is never enabled",
+         [](Trace& t) {
+             GameObject& parent = CreateGameObject();
+             GameObject& g = CreateGameObject();
+             g.transform().SetParent(&parent.transform());
+             g.SetActive(false);
+             g.AddComponent<HookRecorder>(t, "a").On("Awake", [&parent] { Destroy(parent); });
+             g.SetActive(true);
+         },
+         {"a.Awake"}},
+        {"an Awake that disables its own component is not enabled",
+         [](Trace& t) {
+             GameObject& g = CreateGameObject();
+             g.SetActive(false);
+             auto& a = g.AddComponent<HookRecorder>(t, "a");
+             a.On("Awake", [&a] { a.SetEnabled(false); });
+             g.SetActive(true);
+         },
+         {"a.Awake"}},
         {"switching off inside OnEnable is honoured at once",
          [](Trace& t) {
              GameObject& g = CreateGameObject();
