@@ -17,12 +17,6 @@ GameObject::GameObject(World& world, std::string name) : name(std::move(name)), 
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g != nullptr; g = g->Parent())
-        if (!g->activeFlag) return false;
-    return true;
-}
-
 void GameObject::SetLayer(int layer) {
     if (layer == layerIndex) return;
     layerIndex = layer;
@@ -41,11 +35,6 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     world->Register(attached);
     // A new component of an object that is off in the hierarchy has nothing to wake or enable yet.
     if (activeInHierarchy()) world->Refresh(attached);
-}
-
-GameObject* GameObject::Parent() const {
-    const Transform* parent = transformPart.parent();
-    return parent ? parent->gameObject() : nullptr;
 }
 
 void GameObject::VisitDescendants(bool includeInactive,

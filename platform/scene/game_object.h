@@ -52,7 +52,11 @@ class GameObject final : public Object {
     /// The object's own active flag.
     bool activeSelf() const { return activeFlag; }
     /// Active itself and every ancestor active.
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        for (const GameObject* g = this; g != nullptr; g = g->Parent())
+            if (!g->activeFlag) return false;
+        return true;
+    }
     /// Sets the own flag; hooks of this object and its descendants follow (see the file comment).
     void SetActive(bool value);
 
@@ -152,7 +156,10 @@ class GameObject final : public Object {
 
     GameObject(World& world, std::string name);
     void Attach(std::unique_ptr<Component> component);
-    GameObject* Parent() const;
+    GameObject* Parent() const {
+        const Transform* parent = transformPart.parent();
+        return parent ? parent->gameObject() : nullptr;
+    }
     // Calls `visit` on this object and its descendants, depth first, until it returns false.
     void VisitDescendants(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     // Transform::SetParent reports here, since a new parent can change activeInHierarchy.
