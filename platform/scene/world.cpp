@@ -51,15 +51,6 @@ void CallGuarded(const Name& what, F&& call) {
     }
 }
 
-template <class T>
-std::vector<Ref<T>> Snapshot(const std::vector<std::unique_ptr<T>>& list) {
-    std::vector<Ref<T>> refs;
-    refs.reserve(list.size());
-    for (const auto& item : list)
-        refs.emplace_back(item.get());
-    return refs;
-}
-
 std::vector<Ref<GameObject>> Refs(const std::vector<GameObject*>& objects) {
     return {objects.begin(), objects.end()};
 }
@@ -136,11 +127,17 @@ void World::RequestSceneLoad(std::function<void()> build, int buildIndex, std::s
 
 void World::SendTriggerEnter(GameObject& receiver, Collider& other) {
     const Ref<GameObject> target(&receiver);
-    for (const Ref<Component>& ref : Snapshot(receiver.components)) {
-        Component* c = ref.Get();
+    // The parts as they stood, on the stack RefreshHierarchy shares (read by index: hooks may grow it).
+    const size_t first = refreshParts.size();
+    for (const auto& c : receiver.components)
+        refreshParts.emplace_back(c.get());
+    const size_t end = refreshParts.size();
+    for (size_t i = first; i < end; ++i) {
+        Component* c = refreshParts[i].Get();
         if (c == nullptr || !target || !receiver.activeInHierarchy() || !c->awoken || IsDoomed(*c)) continue;
         CallHook(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
     }
+    refreshParts.resize(first);
 }
 
 std::vector<GameObject*> World::RootObjects() const {

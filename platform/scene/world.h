@@ -193,7 +193,8 @@ class World {
     // order. Weak, so that freeing needs no bookkeeping here.
     std::vector<Ref<Component>> awaitingStart;
     std::vector<Ref<Object>> pending;  // Destroy()ed, in request order
-    // What RefreshHierarchy walks, for it and the walks nested in it (see there).
+    // What RefreshHierarchy walks, for it and the walks nested in it (see there); SendTriggerEnter
+    // takes its receiver's parts on it too.
     std::vector<Ref<Component>> refreshParts;
     std::vector<Ref<GameObject>> refreshChildren;
     // What DestroyNow works through, for it and the destructions nested in it (see there).

@@ -544,6 +544,23 @@ TEST_F(WorldTest, TriggerEnterReachesActiveObjectsEnabledOrNot) {
     EXPECT_THAT(trace, ElementsAre("on.OnTriggerEnter", "off.OnTriggerEnter"));
 }
 
+TEST_F(WorldTest, TriggerEnterReachesThePartsAsTheyStoodWhateverItsHooksWake) {
+    Collider& other = world.Create("soap").AddComponent<BoxCollider>();
+    GameObject& knife = world.Create("knife");
+    GameObject& sleeper = world.Create("sleeper");
+    sleeper.SetActive(false);
+    Record(sleeper, "sleeper");
+    Record(knife, "first").On("OnTriggerEnter", [&] {
+        Record(knife, "added");
+        sleeper.SetActive(true);  // wakes a tree of its own in the middle of the delivery
+    });
+    Record(knife, "second");
+    trace.clear();
+    world.world().SendTriggerEnter(knife, other);
+    EXPECT_THAT(trace, ElementsAre("first.OnTriggerEnter", "added.Awake", "added.OnEnable", "sleeper.Awake",
+                                   "sleeper.OnEnable", "second.OnTriggerEnter"));
+}
+
 TEST_F(WorldTest, FindObjectOfTypeSkipsInactiveAndDoomedObjects) {
     HookRecorder& hidden = Record("hidden");
     hidden.gameObject().SetActive(false);
