@@ -26,8 +26,11 @@
 // fixture may register in every SetUp. The supported field types are listed in field_codec.h.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -59,6 +62,75 @@ struct ComponentType {
     const void* (*constFieldsOf)(const Component& component) = nullptr;
 };
 
+namespace detail {
+
+// A registered data member is kept as its place in the owner, so that how it is read and copied is
+// code made once per member type, not once per field, and each registration line is one call: the
+// browser compiles every registration function whole at every start, and each field written
+// inline there cost a few hundred bytes. The Itanium C++ ABI, which every compiler the game is
+// built with follows (WebAssembly included), represents a data member pointer as exactly that
+// offset; a member of a base class is converted to the owner's first, which adds the base's place.
+template <class Owner, class M>
+std::ptrdiff_t MemberOffset(M Owner::*member) {
+    static_assert(sizeof(member) == sizeof(std::ptrdiff_t), "a data member pointer is an offset");
+    std::ptrdiff_t offset = 0;
+    std::memcpy(&offset, &member, sizeof offset);
+    return offset;
+}
+
+template <class M>
+M& MemberAt(void* owner, std::ptrdiff_t offset) {
+    return *std::launder(reinterpret_cast<M*>(static_cast<unsigned char*>(owner) + offset));
+}
+template <class M>
+const M& MemberAt(const void* owner, std::ptrdiff_t offset) {
+    return *std::launder(reinterpret_cast<const M*>(static_cast<const unsigned char*>(owner) + offset));
+}
+
+template <class M>
+struct ReadMember {
+    std::ptrdiff_t offset;
+    void operator()(void* owner, const Json& value, ReadContext& context) const {
+        FieldCodec<M>::Read(value, MemberAt<M>(owner, offset), context);
+    }
+};
+
+template <class M>
+struct ReadRangedMember {
+    std::ptrdiff_t offset;
+    FieldRange range;
+    void operator()(void* owner, const Json& value, ReadContext& context) const {
+        M read = MemberAt<M>(owner, offset);
+        FieldCodec<M>::Read(value, read, context);
+        CheckRange(read, range, value, context);
+        MemberAt<M>(owner, offset) = read;
+    }
+};
+
+template <class M>
+struct CopyMember {
+    std::ptrdiff_t offset;
+    void operator()(const void* from, void* to, CopyContext& context) const {
+        FieldCodec<M>::Copy(MemberAt<M>(from, offset), MemberAt<M>(to, offset), context);
+    }
+};
+
+// Out of line on purpose (see above): one copy per member type.
+template <class M>
+[[gnu::noinline]] void AddMemberField(FieldList& list, std::string_view name, std::ptrdiff_t offset) {
+    list.Add(FieldInfo{std::string(name), &FieldCodec<M>::Expected, ReadMember<M>{offset},
+                       CopyMember<M>{offset}, std::nullopt});
+}
+
+template <class M>
+[[gnu::noinline]] void AddRangedMemberField(FieldList& list, std::string_view name, std::ptrdiff_t offset,
+                                            const FieldRange& range) {
+    list.Add(FieldInfo{std::string(name), &FieldCodec<M>::Expected, ReadRangedMember<M>{offset, range},
+                       CopyMember<M>{offset}, range});
+}
+
+}  // namespace detail
+
 /// Adds fields to a registration; returned by Register and RegisterStruct.
 template <class Owner>
 class FieldRegistration {
@@ -68,37 +140,19 @@ class FieldRegistration {
     /// Serializes `member` (of Owner or one of its bases) under `name`. Throws
     /// InvalidOperationError when the name is taken.
     template <class M, class C>
-    FieldRegistration& Field(std::string name, M C::*member) {
+    FieldRegistration& Field(std::string_view name, M C::*member) {
         static_assert(std::is_base_of_v<C, Owner>, "the member must belong to the registered type");
-        list->Add(FieldInfo{std::move(name), &FieldCodec<M>::Expected,
-                            [member](void* owner, const Json& value, ReadContext& context) {
-                                FieldCodec<M>::Read(value, static_cast<Owner*>(owner)->*member, context);
-                            },
-                            [member](const void* from, void* to, CopyContext& context) {
-                                FieldCodec<M>::Copy(static_cast<const Owner*>(from)->*member,
-                                                    static_cast<Owner*>(to)->*member, context);
-                            }});
+        detail::AddMemberField<M>(*list, name, detail::MemberOffset<Owner, M>(member));
         return *this;
     }
 
     /// Serializes the number (or vector of numbers) `member` under `name`, refusing content outside
     /// `range` (see field_range.h).
     template <class M, class C>
-    FieldRegistration& Field(std::string name, M C::*member, FieldRange range) {
+    FieldRegistration& Field(std::string_view name, M C::*member, FieldRange range) {
         static_assert(std::is_base_of_v<C, Owner>, "the member must belong to the registered type");
         static_assert(detail::kRangeable<M>, "a range is declared for a number or a vector of numbers");
-        list->Add(FieldInfo{std::move(name), &FieldCodec<M>::Expected,
-                            [member, range](void* owner, const Json& value, ReadContext& context) {
-                                M read = static_cast<Owner*>(owner)->*member;
-                                FieldCodec<M>::Read(value, read, context);
-                                detail::CheckRange(read, range, value, context);
-                                static_cast<Owner*>(owner)->*member = read;
-                            },
-                            [member](const void* from, void* to, CopyContext& context) {
-                                FieldCodec<M>::Copy(static_cast<const Owner*>(from)->*member,
-                                                    static_cast<Owner*>(to)->*member, context);
-                            },
-                            range});
+        detail::AddRangedMemberField<M>(*list, name, detail::MemberOffset<Owner, M>(member), range);
         return *this;
     }
 

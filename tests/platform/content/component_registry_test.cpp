@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/errors.h"
+#include "platform/content/field_context.h"
+#include "platform/content/json.h"
 #include "tests/platform/content/test_components.h"
 
 namespace engine::testing {
@@ -27,6 +29,19 @@ class Torch : public Lamp {
     int batteries = 4;
 };
 class Stray : public Component {};
+// A second base puts its members away from the start of the object.
+struct Wiring {
+    float volts = 0.0f;
+    int fuses = 1;
+};
+struct Shade {
+    virtual ~Shade() = default;
+    float glow = 1.0f;
+    int bulbs = 2;
+};
+struct WiredShade : Shade, Wiring {
+    std::vector<int> channels;
+};
 
 std::vector<std::string> FieldNames(const ComponentType& type) {
     std::vector<std::string> names;
@@ -94,6 +109,43 @@ TEST_F(ComponentRegistryTest, RegistrationMistakesThrowAtOnce) {
         }
     }
     EXPECT_EQ(ComponentRegistry::Find("Lamp")->type, std::type_index(typeid(Lamp)));
+}
+
+// Each field reads and copies its own member, wherever the member sits: in the type, in its first
+// base or in a second base; and a declared range still refuses content outside it.
+TEST_F(ComponentRegistryTest, FieldsReadAndCopyTheirOwnMembersWhereverTheySit) {
+    ComponentRegistry::RegisterStruct<WiredShade>("WiredShade")
+        .Field("glow", &Shade::glow)
+        .Field("volts", &Wiring::volts)
+        .Field("fuses", &WiredShade::fuses, FieldRange{0, 8})
+        .Field("channels", &WiredShade::channels)
+        .Field("bulbs", &Shade::bulbs);
+    const FieldList& fields = *ComponentRegistry::FieldsOf(typeid(WiredShade));
+    WiredShade lamp;
+    ReadContext reading("lamp.json");
+    fields.Read(&lamp, Json::parse(R"({"glow": 0.5, "volts": 230, "fuses": 3, "channels": [4, 5]})"),
+                reading);
+    EXPECT_EQ(lamp.glow, 0.5f);
+    EXPECT_EQ(lamp.volts, 230.0f);
+    EXPECT_EQ(lamp.fuses, 3);
+    EXPECT_THAT(lamp.channels, ElementsAre(4, 5));
+    EXPECT_EQ(lamp.bulbs, 2) << "left out, so it keeps its default";
+
+    WiredShade copy;
+    CopyContext copying;
+    fields.Copy(&lamp, &copy, copying);
+    EXPECT_EQ(copy.glow, 0.5f);
+    EXPECT_EQ(copy.volts, 230.0f);
+    EXPECT_EQ(copy.fuses, 3);
+    EXPECT_THAT(copy.channels, ElementsAre(4, 5));
+
+    try {
+        fields.Read(&lamp, Json::parse(R"({"fuses": 9})"), reading);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_THAT(e.what(), HasSubstr("from 0 to 8"));
+    }
+    EXPECT_EQ(lamp.fuses, 3) << "a refused value is not stored";
 }
 
 }  // namespace
