@@ -54,7 +54,10 @@ class HeadlessHost {
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
 
   private:
-    void RunFrame();
+    // Kept a call of its own: the browser's engine swaps in a function's optimised code only when it
+    // is next called, so a frame inlined into the frame loop would run as first compiled for the
+    // whole run.
+    [[gnu::noinline]] void RunFrame();
 
     World gameWorld;
     float delta;
