@@ -21,6 +21,8 @@ constexpr int kTidyAtLeast = 32;
 // such a pair costs little (the step's contact search passes over two boxes whose own bounds do not
 // meet). Measured on level 7's run: 2 to 6 times save about the same, 3 the most.
 constexpr float kStrayReach = 3.0f;
+// A stray in free flight is paired with nothing, so a roomier leaf only costs the queries that meet it.
+constexpr float kFlyingReach = 6.0f;
 }  // namespace
 
 Broadphase::Broadphase() {
@@ -47,6 +49,7 @@ void Broadphase::AddFixed(btCollisionObject& object, btDispatcher* dispatcher) {
     first = proxy;
     object.setBroadphaseHandle(proxy);
     ++addedSinceTidy;
+    ++standingVersion;
 }
 
 void Broadphase::RemoveFixed(btCollisionObject& object, btDispatcher* dispatcher) {
@@ -122,13 +125,35 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
     return proxy;
 }
 
+bool Broadphase::IsStray(const btCollisionObject& object) {
+    const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+    return proxy != nullptr && (proxy->stage == kStray || proxy->stage == kFlying);
+}
+
+void Broadphase::Lift(btCollisionObject& object, btDispatcher* dispatcher) {
+    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+    if (proxy == nullptr || proxy->stage != kStray) return;
+    m_paircache->removeOverlappingPairsContainingProxy(proxy, dispatcher);
+    strays.remove(proxy->leaf);
+    proxy->leaf = flyers.insert(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax), proxy);
+    proxy->stage = kFlying;
+}
+
+void Broadphase::Land(btCollisionObject& object) {
+    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+    if (proxy == nullptr || proxy->stage != kFlying) return;
+    flyers.remove(proxy->leaf);
+    proxy->leaf = strays.insert(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax), proxy);
+    proxy->stage = kStray;
+}
+
 void Broadphase::destroyProxy(btBroadphaseProxy* absProxy, btDispatcher* dispatcher) {
     auto* proxy = static_cast<btDbvtProxy*>(absProxy);
-    if (proxy->stage != kStray) {
+    if (proxy->stage != kStray && proxy->stage != kFlying) {
         btDbvtBroadphase::destroyProxy(proxy, dispatcher);
         return;
     }
-    strays.remove(proxy->leaf);
+    (proxy->stage == kStray ? strays : flyers).remove(proxy->leaf);
     m_paircache->removeOverlappingPairsContainingProxy(proxy, dispatcher);
     proxy->~btDbvtProxy();
     btAlignedFree(proxy);
@@ -138,23 +163,25 @@ void Broadphase::destroyProxy(btBroadphaseProxy* absProxy, btDispatcher* dispatc
 void Broadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabbMin, const btVector3& aabbMax,
                          btDispatcher* dispatcher) {
     auto* proxy = static_cast<btDbvtProxy*>(absProxy);
-    if (proxy->stage != kStray) {
+    if (proxy->stage != kStray && proxy->stage != kFlying) {
         btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
         return;
     }
+    btDbvt& tree = proxy->stage == kStray ? strays : flyers;
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
     bool moved = true;
     if (Intersect(proxy->leaf->volume, box)) {
         // As for Bullet's moving tree, the leaf reaches ahead along the way it moves, and is left alone
         // while it still holds the new box; but kStrayReach times as far, so it moves in the tree
         // less often (see there).
-        btVector3 ahead = (proxy->m_aabbMax - proxy->m_aabbMin) * (0.5f * kStrayReach * m_prediction);
+        const float reach = proxy->stage == kStray ? kStrayReach : kFlyingReach;
+        btVector3 ahead = (proxy->m_aabbMax - proxy->m_aabbMin) * (0.5f * reach * m_prediction);
         const btVector3 way = aabbMin - proxy->m_aabbMin;
         for (int i = 0; i < 3; ++i)
             if (way[i] < 0) ahead[i] = -ahead[i];
-        moved = strays.update(proxy->leaf, box, ahead, gDbvtMargin);
+        moved = tree.update(proxy->leaf, box, ahead, gDbvtMargin);
     } else {
-        strays.update(proxy->leaf, box);  // a jump: no reach ahead
+        tree.update(proxy->leaf, box);  // a jump: no reach ahead
     }
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
@@ -162,7 +189,10 @@ void Broadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabbMin, 
 }
 
 void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    // Bullet moves objects that stood still for a while into the standing tree here (and takes none out).
+    const int standing = m_sets[FIXED_SET].m_leaves;
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+    if (m_sets[FIXED_SET].m_leaves > standing) ++standingVersion;
     if (strays.m_root == nullptr) return;
     strays.optimizeIncremental(1 + (strays.m_leaves * m_dupdates) / 100);
     ToPairs pairs(*this);
@@ -175,26 +205,45 @@ void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
                          const btVector3& aabbMax) {
     btDbvtBroadphase::rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
     ToCallback hits(rayCallback);
-    strays.rayTestInternal(strays.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
-                           rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax, rayStack, hits);
+    for (btDbvt* tree : {&strays, &flyers})
+        tree->rayTestInternal(tree->m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
+                              rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax, rayStack,
+                              hits);
 }
 
 void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
                           btBroadphaseAabbCallback& callback) {
     btDbvtBroadphase::aabbTest(aabbMin, aabbMax, callback);
     ToCallback hits(callback);
-    strays.collideTV(strays.m_root, btDbvtVolume::FromMM(aabbMin, aabbMax), hits);
+    const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    strays.collideTV(strays.m_root, box, hits);
+    flyers.collideTV(flyers.m_root, box, hits);
+}
+
+void Broadphase::AabbTestMoving(const btVector3& aabbMin, const btVector3& aabbMax,
+                                btBroadphaseAabbCallback& callback) {
+    ToCallback hits(callback);
+    m_sets[DYNAMIC_SET].collideTV(m_sets[DYNAMIC_SET].m_root, btDbvtVolume::FromMM(aabbMin, aabbMax), hits);
+}
+
+void Broadphase::AabbTestStanding(const btVector3& aabbMin, const btVector3& aabbMax,
+                                  btBroadphaseAabbCallback& callback) {
+    ToCallback hits(callback);
+    m_sets[FIXED_SET].collideTV(m_sets[FIXED_SET].m_root, btDbvtVolume::FromMM(aabbMin, aabbMax), hits);
 }
 
 void Broadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
     btDbvtBroadphase::getBroadphaseAabb(aabbMin, aabbMax);
-    if (strays.m_root == nullptr) return;
-    aabbMin.setMin(strays.m_root->volume.Mins());
-    aabbMax.setMax(strays.m_root->volume.Maxs());
+    for (const btDbvt* tree : {&strays, &flyers}) {
+        if (tree->m_root == nullptr) continue;
+        aabbMin.setMin(tree->m_root->volume.Mins());
+        aabbMax.setMax(tree->m_root->volume.Maxs());
+    }
 }
 
 void Broadphase::resetPool(btDispatcher* dispatcher) {
-    if (strays.m_leaves == 0) btDbvtBroadphase::resetPool(dispatcher);  // it starts afresh only when empty
+    if (strays.m_leaves == 0 && flyers.m_leaves == 0)
+        btDbvtBroadphase::resetPool(dispatcher);  // it starts afresh only when empty
 }
 
 // ---- Upkeep ----

@@ -15,8 +15,11 @@
 // A third tree holds the strays: dynamic bodies of a layer that does not collide with itself (thrown
 // soap pieces). Bullet pairs its moving tree with itself every step, and a cloud of thrown pieces,
 // all overlapping and none colliding, made that the largest part of finding pairs; the strays are
-// paired with the moving tree and the standing one, never among themselves. Queries (bounds, rays)
-// see all three trees.
+// paired with the moving tree and the standing one, never among themselves.
+//
+// A fourth tree holds the strays in free flight (see PhysicsWorld::Fly): nothing they collide with is
+// near them, so they are paired with nothing, and the world moves them itself. Queries (bounds, rays,
+// trigger tests) see all four trees.
 #pragma once
 
 #include <btBulletCollisionCommon.h>
@@ -36,6 +39,30 @@ class Broadphase : public btDbvtBroadphase {
     void Tidy();
     /// Objects in the tree of strays.
     int StrayCount() const { return strays.m_leaves; }
+    /// Objects in the tree of strays in free flight.
+    int FlyingCount() const { return flyers.m_leaves; }
+    /// Whether an object in the broadphase is a stray (in free flight or not).
+    static bool IsStray(const btCollisionObject& object);
+    /// aabbTest in one part of the broadphase: Bullet's moving tree, the standing tree.
+    void AabbTestMoving(const btVector3& aabbMin, const btVector3& aabbMax,
+                        btBroadphaseAabbCallback& callback);
+    void AabbTestStanding(const btVector3& aabbMin, const btVector3& aabbMax,
+                          btBroadphaseAabbCallback& callback);
+    /// Calls `visit` with each proxy of Bullet's moving tree.
+    template <class Visit>
+    void ForEachMoving(Visit&& visit) const {
+        for (int stage = 0; stage < STAGECOUNT; ++stage)
+            for (const btDbvtProxy* p = m_stageRoots[stage]; p != nullptr; p = p->links[1])
+                visit(*p);
+    }
+    /// Moves on whenever an object joins the standing tree (AddFixed, or Bullet moving one there once
+    /// it has stood still): a box that met no standing object at one version meets none as long as it
+    /// stays the same.
+    uint64_t StandingVersion() const { return standingVersion; }
+    /// Moves a stray into the tree of free flight, taking away every pair it is in.
+    void Lift(btCollisionObject& object, btDispatcher* dispatcher);
+    /// Moves a stray in free flight back among the strays; its pairs are found at the next step.
+    void Land(btCollisionObject& object);
 
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                    void* userPtr, int collisionFilterGroup, int collisionFilterMask,
@@ -55,11 +82,15 @@ class Broadphase : public btDbvtBroadphase {
   private:
     // A proxy's stage while it is a stray: past Bullet's own (its moving stages and STAGECOUNT).
     static constexpr int kStray = STAGECOUNT + 1;
+    // A proxy's stage while it is a stray in free flight.
+    static constexpr int kFlying = STAGECOUNT + 2;
     // Whether a new object is a stray (see the file comment).
     static bool IsStray(const void* userPtr);
 
     int addedSinceTidy = 0;
+    uint64_t standingVersion = 1;
     btDbvt strays;
+    btDbvt flyers;
     btAlignedObjectArray<const btDbvtNode*> rayStack;
 };
 

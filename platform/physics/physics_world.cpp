@@ -112,12 +112,16 @@ PhysicsWorld::~PhysicsWorld() {
 
 bool PhysicsWorld::ContactFilter::needBroadphaseCollision(btBroadphaseProxy* p0,
                                                           btBroadphaseProxy* p1) const {
-    const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
-    const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    return Collides(*static_cast<const btCollisionObject*>(p0->m_clientObject),
+                    *static_cast<const btCollisionObject*>(p1->m_clientObject));
+}
+
+bool PhysicsWorld::Collides(const btCollisionObject& a, const btCollisionObject& b) {
     // Triggers find their contacts with their own tests; two unmoving objects never need a contact.
-    if (!a->hasContactResponse() || !b->hasContactResponse()) return false;
-    if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
-    return !Physics::GetIgnoreLayerCollision(a->getUserIndex(), b->getUserIndex());
+    if (!a.hasContactResponse() || !b.hasContactResponse()) return false;
+    if (a.isStaticOrKinematicObject() && b.isStaticOrKinematicObject()) return false;
+    if (!a.checkCollideWith(&b) || !b.checkCollideWith(&a)) return false;
+    return !Physics::GetIgnoreLayerCollision(a.getUserIndex(), b.getUserIndex());
 }
 
 void PhysicsWorld::FindContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
@@ -310,6 +314,7 @@ void PhysicsWorld::WakeNeighbours(const btCollisionObject& object) {
 void PhysicsWorld::Step(float dt) {
     Sync();
     ApplyDrag(dt);
+    Fly(dt);
     bullet->stepSimulation(dt, 0, dt);
     TickParked(dt);
     WriteBack();
@@ -328,6 +333,187 @@ void PhysicsWorld::ApplyDrag(float dt) {
         if (body->angularDrag > 0.0f)
             rb.setAngularVelocity(rb.getAngularVelocity() / (1.0f + body->angularDrag * dt));
     }
+}
+
+bool PhysicsWorld::MayFly(const RigidbodyBinding& b) {
+    const btRigidBody& rb = *b.body;
+    // Awake and not resting by Bullet's measure (a resting body's time towards sleep is Bullet's to
+    // keep), free on every axis (the factors of a frozen axis are the solver's), a stray.
+    return b.kind == BodyKind::Dynamic && b.constraints == RigidbodyConstraints::None &&
+           rb.getActivationState() == ACTIVE_TAG && rb.getDeactivationTime() == 0.0f &&
+           Broadphase::IsStray(rb);
+}
+
+bool PhysicsWorld::NearAnything(RigidbodyBinding& b) {
+    class Finder : public btBroadphaseAabbCallback {
+      public:
+        explicit Finder(const btCollisionObject& self) : self(&self) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (other == self || !Collides(*self, *other)) return true;
+            found = true;
+            return false;
+        }
+        bool found = false;
+
+      private:
+        const btCollisionObject* self;
+    };
+    const btRigidBody& body = *b.body;
+    // Bullet finds contacts from the poses at the start of a step, between shapes nearer than the
+    // contact threshold (the smaller of the two shapes', so at most this body's own): bounds grown by
+    // that and a little more that meet nobody's bounds in the trees leave it none in the coming step.
+    // Its bounds in the broadphase are where it is now (the write-back, a teleport or its joining the
+    // world put them there; mostly grown by Bullet's contact threshold already, but not always).
+    const btCollisionShape& shape = *body.getCollisionShape();
+    const btScalar reach =
+        std::max(shape.getContactBreakingThreshold(gContactBreakingThreshold), gContactBreakingThreshold) +
+        0.01f;
+    const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+    const btVector3 min = proxy.m_aabbMin - btVector3(reach, reach, reach);
+    const btVector3 max = proxy.m_aabbMax + btVector3(reach, reach, reach);
+    Finder finder(body);
+    // What moves is looked at every step; it is little, and most of it (triggers) collides with nothing.
+    if (movers.size() <= kMoversListed) {
+        for (const btBroadphaseProxy* other : movers)
+            if (TestAabbAgainstAabb2(min, max, other->m_aabbMin, other->m_aabbMax) &&
+                other->m_clientObject != &body &&
+                Collides(body, *static_cast<const btCollisionObject*>(other->m_clientObject)))
+                return true;
+    } else {
+        broadphase->AabbTestMoving(min, max, finder);
+        if (finder.found) return true;
+    }
+    // Strays are never paired with strays (see Broadphase), so Bullet gives it no contact with any.
+    // The standing tree, the largest, is searched with a box that holds the body's way over the next
+    // few steps, and not again while the body stays inside it and nothing joins the tree.
+    const uint64_t version = broadphase->StandingVersion();
+    if (b.clearVersion == version && b.clearMin.x() <= min.x() && b.clearMin.y() <= min.y() &&
+        b.clearMin.z() <= min.z() && max.x() <= b.clearMax.x() && max.y() <= b.clearMax.y() &&
+        max.z() <= b.clearMax.z())
+        return false;
+    b.clearVersion = 0;
+    if (b.owner->drag == 0.0f && body.getTotalForce().isZero()) {
+        WayAhead(body, reach, b.clearMin, b.clearMax);
+        broadphase->AabbTestStanding(b.clearMin, b.clearMax, finder);
+        if (!finder.found) {
+            b.clearVersion = version;
+            return false;
+        }
+        finder.found = false;
+    }
+    broadphase->AabbTestStanding(min, max, finder);
+    return finder.found;
+}
+
+void PhysicsWorld::WayAhead(const btRigidBody& body, btScalar reach, btVector3& min, btVector3& max) const {
+    // Where the body's centre goes, falling from where it is at its speed (the steps add gravity to the
+    // velocity before they move the body, which puts it at most g dt T / 2 lower than the smooth fall),
+    // swept by the sphere round its shape in any pose.
+    btVector3 centre;
+    btScalar radius;
+    body.getCollisionShape()->getBoundingSphere(centre, radius);
+    const btVector3 from = body.getWorldTransform() * centre;
+    const btVector3& v = body.getLinearVelocity();
+    const btVector3& g = body.getGravity();
+    const btScalar dt = stepTime;
+    const btScalar ahead = kClearSteps * dt;
+    const btVector3 to = from + v * ahead + g * (0.5f * ahead * ahead);
+    min = from;
+    max = from;
+    min.setMin(to);
+    max.setMax(to);
+    for (int i = 0; i < 3; ++i) {
+        if (g[i] == 0.0f) continue;
+        const btScalar turn = -v[i] / g[i];  // when it turns back along this axis
+        if (turn <= 0.0f || turn >= ahead) continue;
+        const btScalar extreme = from[i] + v[i] * turn + 0.5f * g[i] * turn * turn;
+        min[i] = std::min(min[i], extreme);
+        max[i] = std::max(max[i], extreme);
+    }
+    const btScalar grow = radius + reach + g.length() * dt * ahead + kClearSlack;
+    min -= btVector3(grow, grow, grow);
+    max += btVector3(grow, grow, grow);
+}
+
+void PhysicsWorld::Fly(float dt) {
+    stepTime = dt;
+    movers.clear();
+    if (moving.size() > 0)
+        broadphase->ForEachMoving([this](const btDbvtProxy& p) {
+            if (movers.size() <= kMoversListed &&
+                static_cast<const btCollisionObject*>(p.m_clientObject)->hasContactResponse())
+                movers.push_back(&p);
+        });
+    for (Rigidbody* body : moving) {
+        RigidbodyBinding& b = *body->binding;
+        btRigidBody& rb = *b.body;
+        const bool flies = MayFly(b) && !NearAnything(b);
+        if (flies != (b.state == BodyState::Flying)) {
+            SetState(*body, flies ? BodyState::Flying : BodyState::Moving);
+            if (!flies) {
+                // What Bullet's integration keeps up and the flight left alone.
+                rb.setInterpolationWorldTransform(rb.getWorldTransform());
+                rb.updateInertiaTensor();
+            }
+        }
+        if (!flies) continue;
+        // One step as Bullet takes it for a body with no contacts: gravity and forces (as impulses of
+        // the step) change the velocities, which then carry the pose along.
+        rb.setLinearVelocity(rb.getLinearVelocity() +
+                             (rb.getGravity() + rb.getTotalForce() * rb.getInvMass()) * dt);
+        if (!rb.getTotalTorque().isZero()) {
+            rb.updateInertiaTensor();
+            rb.setAngularVelocity(rb.getAngularVelocity() +
+                                  rb.getInvInertiaTensorWorld() * rb.getTotalTorque() * dt);
+        }
+        btTransform& pose = rb.getWorldTransform();
+        pose.setOrigin(pose.getOrigin() + rb.getLinearVelocity() * dt);
+        pose.setRotation(Turned(pose.getRotation(), rb.getAngularVelocity(), dt));
+        rb.clearForces();
+        rb.updateDeactivation(dt);
+        if (rb.getDeactivationTime() == 0.0f) rb.setActivationState(ACTIVE_TAG);
+    }
+}
+
+void PhysicsWorld::FreshenInertia(Rigidbody& body) {
+    RigidbodyBinding& b = *body.binding;
+    if (b.state == BodyState::Flying) b.body->updateInertiaTensor();
+}
+
+btQuaternion PhysicsWorld::Turned(const btQuaternion& rotation, const btVector3& spin, float dt) {
+    // The turn of `spin` over dt as Bullet's integration makes it: the angle is held to an eighth of
+    // a turn a step, though the axis part keeps the spin's length (so a faster spin still turns a
+    // little more once the quaternion is normalised).
+    constexpr float kMostPerStep = 0.25f * SIMD_PI;
+    const btScalar turns2 = std::min(spin.length2() * dt * dt, kMostPerStep * kMostPerStep);
+    // sin and cos of half the angle from their series: the half angle is at most 0.4, where the terms
+    // left out are below a float's precision.
+    const btScalar h2 = 0.25f * turns2;
+    const btScalar sinOverHalf =
+        1.0f - h2 * (1.0f / 6) * (1.0f - h2 * (1.0f / 20) * (1.0f - h2 * (1.0f / 42)));
+    const btScalar cosHalf =
+        1.0f - h2 * 0.5f * (1.0f - h2 * (1.0f / 12) * (1.0f - h2 * (1.0f / 30) * (1.0f - h2 * (1.0f / 56))));
+    const btVector3 axis = spin * (0.5f * dt * sinOverHalf);
+    btQuaternion turned = btQuaternion(axis.x(), axis.y(), axis.z(), cosHalf) * rotation;
+    return turned.normalize();
+}
+
+void PhysicsWorld::Dynamics::Lift(btRigidBody& body) {
+    m_nonStaticRigidBodies.remove(&body);
+    // As Bullet takes an object out of its list: the last one takes its place.
+    const int at = body.getWorldArrayIndex();
+    const int last = m_collisionObjects.size() - 1;
+    m_collisionObjects.swap(at, last);
+    m_collisionObjects.pop_back();
+    if (at < last) m_collisionObjects[at]->setWorldArrayIndex(at);
+    body.setWorldArrayIndex(-1);
+}
+
+void PhysicsWorld::Dynamics::Land(btRigidBody& body) {
+    body.setWorldArrayIndex(m_collisionObjects.size());
+    m_collisionObjects.push_back(&body);
+    m_nonStaticRigidBodies.push_back(&body);
 }
 
 void PhysicsWorld::TickParked(float dt) {

@@ -50,6 +50,12 @@
 //     a standing piece as ten would, over all contacts in one go (islands still decide who sleeps).
 //   - Two boxes paired by the trees whose own bounds do not meet get no box test (FindContacts): the
 //     contacts they kept are refreshed, which is all the test would have done.
+//   - A stray in free flight (Fly) costs Bullet nothing: while nothing it collides with is near its
+//     bounds at the start of a step (so that Bullet would find it no contact in that step), it is out
+//     of Bullet's lists and its own tree of the broadphase is paired with nothing; the world gives it
+//     gravity, forces and Bullet's own integration of its velocities, and hands it back to Bullet the
+//     step something comes near, or when it slows to where Bullet would count it as resting, or
+//     anything else about it changes. Queries and trigger tests see it where it is.
 //   - Every list of the world a collider or body is in records its place in it (SlotList), so that
 //     switching one off, or destroying a whole block of pieces, costs the same however many there are.
 //
@@ -184,6 +190,7 @@ enum class BodyState : uint8_t {
     Moving,     ///< dynamic, in the Bullet world and in `moving` (what drag and the write-back walk)
     Kinematic,  ///< in the Bullet world, kept awake and moved by its transform and its pending moves
     Parked,     ///< frozen on every axis: a static object in Bullet (see the file comment)
+    Flying,     ///< a stray in free flight: in `moving`, in the broadphase, out of Bullet's step (see Fly)
 };
 
 /// What Bullet has been told a body is; its settings decide it, and it holds while the body waits
@@ -233,6 +240,11 @@ struct RigidbodyBinding final : TransformListener {
     // Placed by a teleport since the last write-back, which must then look at it.
     bool writePending = false;
     uint64_t order = 0;  // when it was switched on: the world's order of bodies
+    // A stray's box known to meet no standing object it collides with, while the standing tree is at
+    // `clearVersion` (0: none); see PhysicsWorld::NearAnything.
+    btVector3 clearMin{0, 0, 0};
+    btVector3 clearMax{0, 0, 0};
+    uint64_t clearVersion = 0;
     // Places in the world's lists (see SlotList): every body switched on; the marked ones; `moving`;
     // `pending` (a teleport or a move waits for the write-back); `ticking`.
     int32_t onSlot = -1;
@@ -275,10 +287,15 @@ class PhysicsWorld {
     int Raycast(glm::vec3 from, glm::vec3 to, std::span<RaycastHit> results, LayerMask mask,
                 bool nearestOnly);
 
+    /// How many bodies are in free flight now (see Fly).
+    int FlyingCount() const { return broadphase->FlyingCount(); }
+
     /// Brings a body's settings fields into Bullet; every Rigidbody call starts with it.
     static void ApplySettings(Rigidbody& body);
     /// Wakes a body up (Bullet's activate, or a parked body's own sleep).
     static void Wake(Rigidbody& body);
+    /// Brings a body's world inertia up to its pose (free flight leaves it behind until it is needed).
+    static void FreshenInertia(Rigidbody& body);
     /// MovePosition or MoveRotation was called: the body waits for the next step.
     static void NoteMove(Rigidbody& body);
     /// Lists a collider or body for the next sync (see the file comment); nothing while it is off.
@@ -297,6 +314,8 @@ class PhysicsWorld {
       public:
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
     };
+    // Whether two objects get contacts (the step's pair filter).
+    static bool Collides(const btCollisionObject& a, const btCollisionObject& b);
     // The step's contact search for one pair the trees found; two boxes whose bounds do not meet
     // only have their kept contacts brought up to date.
     static void FindContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
@@ -322,6 +341,12 @@ class PhysicsWorld {
         void updateAabbs() override;
         // No body has a motion state (the write-back hands poses on): nothing to walk the bodies for.
         void synchronizeMotionStates() override {}
+
+      public:
+        // Takes a body out of the step's lists (integration, islands, solver), keeping its place in
+        // the broadphase, and puts it back.
+        void Lift(btRigidBody& body);
+        void Land(btRigidBody& body);
     };
 
     // A collision object's second user index while its broadphase bounds are known to be up to date.
@@ -355,6 +380,25 @@ class PhysicsWorld {
     void RemoveFromWorld(Rigidbody& body);
     void ResetShape(Rigidbody& body);
     void ApplyDrag(float dt);
+    // Takes the strays that nothing they collide with is near out of Bullet's step and moves them
+    // itself, and hands back to Bullet those that come near something (see the file comment).
+    void Fly(float dt);
+    // Whether a body may fly: a stray, dynamic, free on every axis, awake and not coming to rest.
+    static bool MayFly(const RigidbodyBinding& b);
+    // Whether anything the body collides with is near enough to touch it in the coming step.
+    bool NearAnything(RigidbodyBinding& b);
+    // A rotation turned on by a spin (radians a second, world axes) over dt seconds.
+    static btQuaternion Turned(const btQuaternion& rotation, const btVector3& spin, float dt);
+    // The box that holds a body's way over the next kClearSteps steps (falling from where it is at its
+    // speed, in any pose), grown by `reach` and kClearSlack metres.
+    void WayAhead(const btRigidBody& body, btScalar reach, btVector3& min, btVector3& max) const;
+    static constexpr float kClearSteps = 8.0f;
+    static constexpr float kClearSlack = 0.02f;
+    float stepTime = 0.0f;  // the step under way, seconds
+    // Objects of Bullet's moving tree that take part in contacts, listed by Fly for NearAnything; past
+    // this many, the tree is searched instead.
+    static constexpr size_t kMoversListed = 16;
+    std::vector<const btBroadphaseProxy*> movers;
     void TickParked(float dt);
     void WriteBack();
     // Writes a world pose into a transform exactly as SetPosition and SetRotation would, and returns

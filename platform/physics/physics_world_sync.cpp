@@ -294,15 +294,31 @@ void PhysicsWorld::SetState(Rigidbody& body, BodyState to) {
     RigidbodyBinding& b = *body.binding;
     const BodyState from = b.state;
     if (from == to) return;
+    // Into free flight and back: it keeps its place in the broadphase and in `moving`.
+    if (from == BodyState::Moving && to == BodyState::Flying) {
+        bullet->Lift(*b.body);
+        broadphase->Lift(*b.body, dispatcher.get());
+        b.state = to;
+        return;
+    }
+    if (from == BodyState::Flying && to == BodyState::Moving) {
+        broadphase->Land(*b.body);
+        bullet->Land(*b.body);
+        b.state = to;
+        return;
+    }
     // Out of what the old state put it in.
-    if (b.InWorld()) {
+    if (from == BodyState::Flying) {
+        // Nothing it collides with was near it: nothing rests on it, and it is in no pair.
+        broadphase->RemoveFixed(*b.body, dispatcher.get());
+    } else if (b.InWorld()) {
         WakeNeighbours(*b.body);
         if (from == BodyState::Parked)
             broadphase->RemoveFixed(*b.body, dispatcher.get());
         else
             bullet->removeRigidBody(b.body.get());
     }
-    if (from == BodyState::Moving) moving.Remove(body);
+    if (from == BodyState::Moving || from == BodyState::Flying) moving.Remove(body);
     if (from == BodyState::Parked) ticking.Remove(body);
     b.state = to;
     // Into what the new one asks for.
@@ -320,6 +336,8 @@ void PhysicsWorld::SetState(Rigidbody& body, BodyState to) {
         case BodyState::Kinematic:
             bullet->addRigidBody(b.body.get(), -1, -1);
             b.body->forceActivationState(DISABLE_DEACTIVATION);
+            break;
+        case BodyState::Flying:  // only from Moving (above)
             break;
         case BodyState::Parked:
             // Among the standing objects, asleep, in no island: what the world does for a static body.

@@ -126,6 +126,7 @@ void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
             break;
         }
         case ForceMode::Impulse:
+            PhysicsWorld::FreshenInertia(*this);
             rb.applyTorqueImpulse(t);
             break;
         case ForceMode::VelocityChange:
