@@ -232,6 +232,13 @@ void Broadphase::AabbTestStanding(const btVector3& aabbMin, const btVector3& aab
     m_sets[FIXED_SET].collideTV(m_sets[FIXED_SET].m_root, btDbvtVolume::FromMM(aabbMin, aabbMax), hits);
 }
 
+void Broadphase::AabbTestButFlying(const btVector3& aabbMin, const btVector3& aabbMax,
+                                   btBroadphaseAabbCallback& callback) {
+    btDbvtBroadphase::aabbTest(aabbMin, aabbMax, callback);
+    ToCallback hits(callback);
+    strays.collideTV(strays.m_root, btDbvtVolume::FromMM(aabbMin, aabbMax), hits);
+}
+
 void Broadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
     btDbvtBroadphase::getBroadphaseAabb(aabbMin, aabbMax);
     for (const btDbvt* tree : {&strays, &flyers}) {

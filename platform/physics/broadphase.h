@@ -55,6 +55,9 @@ class Broadphase : public btDbvtBroadphase {
             for (const btDbvtProxy* p = m_stageRoots[stage]; p != nullptr; p = p->links[1])
                 visit(*p);
     }
+    /// aabbTest among everything but the strays in free flight (which are awake already).
+    void AabbTestButFlying(const btVector3& aabbMin, const btVector3& aabbMax,
+                           btBroadphaseAabbCallback& callback);
     /// Moves on whenever an object joins the standing tree (AddFixed, or Bullet moving one there once
     /// it has stood still): a box that met no standing object at one version meets none as long as it
     /// stays the same.

@@ -306,7 +306,8 @@ void PhysicsWorld::WakeNeighbours(const btCollisionObject& object) {
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
     const btVector3 slack(0.05f, 0.05f, 0.05f);
     Waker waker(object);
-    broadphase->aabbTest(min - slack, max + slack, waker);
+    // A body in free flight is awake and has no time at rest to start again: waking it changes nothing.
+    broadphase->AabbTestButFlying(min - slack, max + slack, waker);
 }
 
 // ---- Step ----
@@ -316,6 +317,9 @@ void PhysicsWorld::Step(float dt) {
     ApplyDrag(dt);
     Fly(dt);
     bullet->stepSimulation(dt, 0, dt);
+    for (Rigidbody* body : resting)
+        EndFlight(*body);  // after Bullet's step, which must not move them again
+    resting.clear();
     TickParked(dt);
     WriteBack();
     pass = Transform::BeginVersionPass();  // the write-back moved transforms
@@ -449,15 +453,11 @@ void PhysicsWorld::Fly(float dt) {
         RigidbodyBinding& b = *body->binding;
         btRigidBody& rb = *b.body;
         const bool flies = MayFly(b) && !NearAnything(b);
-        if (flies != (b.state == BodyState::Flying)) {
-            SetState(*body, flies ? BodyState::Flying : BodyState::Moving);
-            if (!flies) {
-                // What Bullet's integration keeps up and the flight left alone.
-                rb.setInterpolationWorldTransform(rb.getWorldTransform());
-                rb.updateInertiaTensor();
-            }
+        if (!flies) {
+            EndFlight(*body);
+            continue;
         }
-        if (!flies) continue;
+        SetState(*body, BodyState::Flying);
         // One step as Bullet takes it for a body with no contacts: gravity and forces (as impulses of
         // the step) change the velocities, which then carry the pose along.
         rb.setLinearVelocity(rb.getLinearVelocity() +
@@ -472,8 +472,20 @@ void PhysicsWorld::Fly(float dt) {
         pose.setRotation(Turned(pose.getRotation(), rb.getAngularVelocity(), dt));
         rb.clearForces();
         rb.updateDeactivation(dt);
-        if (rb.getDeactivationTime() == 0.0f) rb.setActivationState(ACTIVE_TAG);
+        if (rb.getDeactivationTime() == 0.0f)
+            rb.setActivationState(ACTIVE_TAG);
+        else
+            resting.push_back(body);  // coming to rest: Bullet counts its time towards sleep from now
     }
+}
+
+void PhysicsWorld::EndFlight(Rigidbody& body) {
+    RigidbodyBinding& b = *body.binding;
+    if (b.state != BodyState::Flying) return;
+    b.world->SetState(body, BodyState::Moving);
+    // What Bullet's integration keeps up and the flight left alone.
+    b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
+    b.body->updateInertiaTensor();
 }
 
 void PhysicsWorld::FreshenInertia(Rigidbody& body) {

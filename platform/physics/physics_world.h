@@ -207,6 +207,7 @@ struct RigidbodyBinding final : TransformListener {
     void OnTransformChanged() override;  // marks the body
 
     Rigidbody* owner;
+    // Flying only between steps and while awake with no time at rest (see PhysicsWorld::Fly).
     BodyState state = BodyState::Off;
     bool shapeDirty = true;
     // The settings as Bullet has them.
@@ -294,6 +295,8 @@ class PhysicsWorld {
     static void ApplySettings(Rigidbody& body);
     /// Wakes a body up (Bullet's activate, or a parked body's own sleep).
     static void Wake(Rigidbody& body);
+    /// Hands a body in free flight back to Bullet's step; nothing for any other.
+    static void EndFlight(Rigidbody& body);
     /// Brings a body's world inertia up to its pose (free flight leaves it behind until it is needed).
     static void FreshenInertia(Rigidbody& body);
     /// MovePosition or MoveRotation was called: the body waits for the next step.
@@ -399,6 +402,7 @@ class PhysicsWorld {
     // this many, the tree is searched instead.
     static constexpr size_t kMoversListed = 16;
     std::vector<const btBroadphaseProxy*> movers;
+    std::vector<Rigidbody*> resting;  // flown this step and coming to rest: back to Bullet after it
     void TickParked(float dt);
     void WriteBack();
     // Writes a world pose into a transform exactly as SetPosition and SetRotation would, and returns

@@ -157,6 +157,7 @@ glm::quat Rigidbody::rotation() const {
 void Rigidbody::Sleep() {
     btRigidBody& rb = *binding->body;
     if (rb.getActivationState() == DISABLE_DEACTIVATION) return;  // kinematic bodies stay awake
+    PhysicsWorld::EndFlight(*this);                               // a sleeping body is Bullet's
     rb.setLinearVelocity(btVector3(0, 0, 0));
     rb.setAngularVelocity(btVector3(0, 0, 0));
     if (binding->Parked())

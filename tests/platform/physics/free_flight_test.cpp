@@ -129,11 +129,11 @@ class FlightLandingTest : public PhysicsWorldFlightTest, public ::testing::WithP
 
 TEST_P(FlightLandingTest, AStrayIsHandedBackInTimeToLandAndThenSleeps) {
     Floor(0.0f);
-    Rigidbody& piece = Box("piece", {0, 4, 0}, kLoose);
+    Rigidbody& piece = Box("piece", {0, 10, 0}, kLoose);
     piece.SetVelocity({0, -GetParam().downward, 0});
-    world.Step();
+    world.Step(8);  // dropped, it is at rest by Bullet's measure (and Bullet's) until it gathers speed
     EXPECT_EQ(Flying(), 1);
-    world.StepSeconds(1.0);
+    world.StepSeconds(2.0);
     EXPECT_NEAR(piece.transform().position().y, 0.5f, 0.05f);  // on the floor, not through it
     EXPECT_EQ(Flying(), 0);
     world.StepSeconds(3.0);
@@ -181,7 +181,7 @@ TEST_F(PhysicsWorldFlightTest, AStrayHitsABodyThatFellAsleepInItsWay) {
     sleeper.SetUseGravity(false);
     Rigidbody& piece = Box("piece", {0, 0, 0}, kLoose);
     piece.SetUseGravity(false);
-    piece.SetVelocity({0.5f, 0, 0});
+    piece.SetVelocity({1, 0, 0});
     world.Step();
     EXPECT_EQ(Flying(), 1);
     world.StepSeconds(4.0);
@@ -190,6 +190,24 @@ TEST_F(PhysicsWorldFlightTest, AStrayHitsABodyThatFellAsleepInItsWay) {
     world.StepSeconds(1.0);
     EXPECT_LT(piece.transform().position().x, sleeper.transform().position().x);
     EXPECT_GT(sleeper.transform().position().x, 6.0f);  // knocked on
+}
+
+TEST_F(PhysicsWorldFlightTest, AStrayDriftingTooSlowlyToFlyFallsAsleepWithItsTwin) {
+    // Slower than Bullet's measure of rest: Bullet keeps it, and both sleep at the same step.
+    Floor(-1000.0f);
+    Rigidbody& drifter = Box("drifter", {0, 0, 0}, kLoose);
+    Rigidbody& twin = Box("twin", {50, 0, 0}, kSolid);
+    for (Rigidbody* body : {&drifter, &twin}) {
+        body->SetUseGravity(false);
+        body->SetVelocity({0.3f, 0, 0});
+    }
+    for (int i = 0; i < 200; ++i) {
+        world.Step();
+        EXPECT_EQ(Flying(), 0);
+        ASSERT_EQ(drifter.isSleeping(), twin.isSleeping()) << "step " << i;
+    }
+    EXPECT_TRUE(drifter.isSleeping());
+    EXPECT_NEAR(drifter.transform().position().x, twin.transform().position().x - 50.0f, 1e-4f);
 }
 
 TEST_F(PhysicsWorldFlightTest, AStrayHitsAWallPutUpJustAheadOfIt) {
@@ -248,7 +266,7 @@ TEST_F(PhysicsWorldFlightTest, AStrayPutToSleepInFlightStaysWhereItIs) {
     EXPECT_EQ(Flying(), 0);
     EXPECT_TRUE(piece.isSleeping());
     EXPECT_EQ(piece.transform().position(), at);
-    piece.AddForce({0, 1, 0}, ForceMode::Impulse);  // woken: flies on
+    piece.AddForce({0, 5, 0}, ForceMode::Impulse);  // woken: flies on
     world.Step(2);
     EXPECT_EQ(Flying(), 1);
     EXPECT_GT(piece.transform().position().y, at.y);
