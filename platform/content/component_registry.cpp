@@ -69,16 +69,16 @@ Entry& AddEntry(std::map<std::string, std::unique_ptr<Entry>, std::less<>>& byNa
 }
 }  // namespace
 
-ComponentType& ComponentRegistry::Add(std::string name, std::type_index type) {
+ComponentType& ComponentRegistry::Add(std::string_view name, std::type_index type) {
     Tables& t = Registry();
-    ComponentType& entry = AddEntry(t.components, t.componentsByType, name, type, "component");
+    ComponentType& entry = AddEntry(t.components, t.componentsByType, std::string(name), type, "component");
     t.componentsByName.emplace(entry.name, &entry);
     return entry;
 }
 
-FieldList& ComponentRegistry::AddStruct(std::string name, std::type_index type) {
+FieldList& ComponentRegistry::AddStruct(std::string_view name, std::type_index type) {
     Tables& t = Registry();
-    return AddEntry(t.structs, t.structsByType, name, type, "struct").fields;
+    return AddEntry(t.structs, t.structsByType, std::string(name), type, "struct").fields;
 }
 
 void ComponentRegistry::AddEnum(std::string name, std::type_index type,

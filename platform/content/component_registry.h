@@ -199,10 +199,10 @@ class ComponentRegistry {
     /// default-constructible. Throws InvalidOperationError when the name belongs to another type
     /// or T is registered under another name.
     template <class T>
-    static FieldRegistration<T> Register(std::string name) {
+    static FieldRegistration<T> Register(std::string_view name) {
         static_assert(std::is_base_of_v<Component, T>, "only components are registered here");
         static_assert(std::is_default_constructible_v<T>, "registered components are made by content");
-        ComponentType& type = Add(std::move(name), typeid(T));
+        ComponentType& type = Add(name, typeid(T));
         type.addTo = [](GameObject& target) -> Component& { return target.AddComponent<T>(); };
         type.isInstance = [](const Component& c) { return ComponentCast<T>(&c) != nullptr; };
         type.fieldsOf = [](Component& c) -> void* { return static_cast<T*>(&c); };
@@ -212,9 +212,9 @@ class ComponentRegistry {
 
     /// Registers a plain struct used as a field type (or as a list item).
     template <class S>
-    static FieldRegistration<S> RegisterStruct(std::string name) {
+    static FieldRegistration<S> RegisterStruct(std::string_view name) {
         static_assert(std::is_default_constructible_v<S>, "serialized structs are made by content");
-        return FieldRegistration<S>(AddStruct(std::move(name), typeid(S)));
+        return FieldRegistration<S>(AddStruct(name, typeid(S)));
     }
 
     /// Registers the names of an enum's values, which content uses for it.
@@ -245,8 +245,10 @@ class ComponentRegistry {
     static std::vector<std::string> Names();
 
   private:
-    static ComponentType& Add(std::string name, std::type_index type);
-    static FieldList& AddStruct(std::string name, std::type_index type);
+    // Names are taken as views and copied out of line, so that a registration line builds no string
+    // of its own (registration code is compiled whole at every start in the browser).
+    static ComponentType& Add(std::string_view name, std::type_index type);
+    static FieldList& AddStruct(std::string_view name, std::type_index type);
     static void AddEnum(std::string name, std::type_index type,
                         std::vector<std::pair<std::string, int64_t>> values);
 };

@@ -47,8 +47,8 @@ static std::map<std::string, std::vector<Method>, std::less<>>& Table() {
     return table;
 }
 
-void MethodRegistry::Add(std::string name, std::type_index type, Invoker invoker) {
-    std::vector<Method>& offers = Table()[std::move(name)];
+void MethodRegistry::Add(std::string_view name, std::type_index type, Invoker invoker) {
+    std::vector<Method>& offers = Table()[std::string(name)];
     for (Method& offer : offers)
         if (offer.type == type) {
             offer.invoker = std::move(invoker);

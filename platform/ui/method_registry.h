@@ -48,8 +48,8 @@ class MethodRegistry {
 
     /// Offers `method` (no argument) of T under `name`.
     template <class T, class R>
-    static void Register(std::string name, R (T::*method)()) {
-        Add(std::move(name), typeid(T), [method](Object& target, const CallbackArgument& argument) {
+    static void Register(std::string_view name, R (T::*method)()) {
+        Add(name, typeid(T), [method](Object& target, const CallbackArgument& argument) {
             T* self = dynamic_cast<T*>(&target);
             if (self == nullptr) return MethodCallResult::NoSuchMethod;
             if (!std::holds_alternative<std::monostate>(argument)) return MethodCallResult::WrongArgument;
@@ -60,12 +60,12 @@ class MethodRegistry {
 
     /// Offers `method` of T taking one bool, int, float or string (by value or const reference).
     template <class T, class R, class A>
-    static void Register(std::string name, R (T::*method)(A)) {
+    static void Register(std::string_view name, R (T::*method)(A)) {
         using Value = std::remove_cvref_t<A>;
         static_assert(std::is_same_v<Value, bool> || std::is_same_v<Value, int> ||
                           std::is_same_v<Value, float> || std::is_same_v<Value, std::string>,
                       "authored calls take no argument or one bool, int, float or string");
-        Add(std::move(name), typeid(T), [method](Object& target, const CallbackArgument& argument) {
+        Add(name, typeid(T), [method](Object& target, const CallbackArgument& argument) {
             T* self = dynamic_cast<T*>(&target);
             if (self == nullptr) return MethodCallResult::NoSuchMethod;
             const std::optional<Value> value = ArgumentAs<Value>(argument);
@@ -81,7 +81,8 @@ class MethodRegistry {
                                  const CallbackArgument& argument = {});
 
   private:
-    static void Add(std::string name, std::type_index type, Invoker invoker);
+    // The name is copied out of line: a registration line builds no string of its own.
+    static void Add(std::string_view name, std::type_index type, Invoker invoker);
     // Only the methods registered for the target itself, not its components.
     static MethodCallResult CallOn(Object& target, std::string_view name, const CallbackArgument& argument);
 
