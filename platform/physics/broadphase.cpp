@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
 #include "platform/physics/physics.h"
 
 namespace engine {
@@ -21,8 +23,11 @@ constexpr int kTidyAtLeast = 32;
 // such a pair costs little (the step's contact search passes over two boxes whose own bounds do not
 // meet). Measured on level 7's run: 2 to 6 times save about the same, 3 the most.
 constexpr float kStrayReach = 3.0f;
-// A stray in free flight is paired with nothing, so a roomier leaf only costs the queries that meet it.
-constexpr float kFlyingReach = 6.0f;
+// A stray in free flight is paired with nothing, so a roomier leaf only costs the queries that meet it:
+// its leaf reaches as far ahead as it flies in this many seconds, along its velocity (its fall bends
+// the way but slowly). Measured on level 7's run: 0.2 s, 0.35 s and 0.6 s save 1.6, 2.5 and 2.8 M
+// against a reach of its size; the longer ones make the trigger tests meet more pieces.
+constexpr float kFlyingAhead = 0.35f;
 }  // namespace
 
 Broadphase::Broadphase() {
@@ -172,13 +177,18 @@ void Broadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabbMin, 
     bool moved = true;
     if (Intersect(proxy->leaf->volume, box)) {
         // As for Bullet's moving tree, the leaf reaches ahead along the way it moves, and is left alone
-        // while it still holds the new box; but kStrayReach times as far, so it moves in the tree
-        // less often (see there).
-        const float reach = proxy->stage == kStray ? kStrayReach : kFlyingReach;
-        btVector3 ahead = (proxy->m_aabbMax - proxy->m_aabbMin) * (0.5f * reach * m_prediction);
-        const btVector3 way = aabbMin - proxy->m_aabbMin;
-        for (int i = 0; i < 3; ++i)
-            if (way[i] < 0) ahead[i] = -ahead[i];
+        // while it still holds the new box; but kStrayReach times as far (kFlyingAhead for a stray in
+        // free flight), so it moves in the tree less often (see there).
+        btVector3 ahead;
+        const auto* body = btRigidBody::upcast(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (proxy->stage == kFlying && body != nullptr) {
+            ahead = body->getLinearVelocity() * kFlyingAhead;
+        } else {
+            ahead = (proxy->m_aabbMax - proxy->m_aabbMin) * (0.5f * kStrayReach * m_prediction);
+            const btVector3 way = aabbMin - proxy->m_aabbMin;
+            for (int i = 0; i < 3; ++i)
+                if (way[i] < 0) ahead[i] = -ahead[i];
+        }
         moved = tree.update(proxy->leaf, box, ahead, gDbvtMargin);
     } else {
         tree.update(proxy->leaf, box);  // a jump: no reach ahead
