@@ -378,7 +378,7 @@ bool PhysicsWorld::NearAnything(RigidbodyBinding& b) {
     const btVector3 max = proxy.m_aabbMax + btVector3(reach, reach, reach);
     Finder finder(body);
     // What moves is looked at every step; it is little, and most of it (triggers) collides with nothing.
-    if (movers.size() <= kMoversListed) {
+    if (movers.size() <= kMoversListed && reach <= kMostReach) {
         for (const btBroadphaseProxy* other : movers)
             if (TestAabbAgainstAabb2(min, max, other->m_aabbMin, other->m_aabbMax) &&
                 other->m_clientObject != &body &&
@@ -442,13 +442,35 @@ void PhysicsWorld::WayAhead(const btRigidBody& body, btScalar reach, btVector3& 
 
 void PhysicsWorld::Fly(float dt) {
     stepTime = dt;
+    // What of Bullet's moving tree is near any of the strays that may fly, found once for all of them.
     movers.clear();
-    if (moving.size() > 0)
-        broadphase->ForEachMoving([this](const btDbvtProxy& p) {
-            if (movers.size() <= kMoversListed &&
-                static_cast<const btCollisionObject*>(p.m_clientObject)->hasContactResponse())
-                movers.push_back(&p);
-        });
+    btVector3 min(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), max = -min;
+    bool any = false;
+    for (Rigidbody* body : moving) {
+        const RigidbodyBinding& b = *body->binding;
+        if (!MayFly(b)) continue;
+        const btBroadphaseProxy& proxy = *b.body->getBroadphaseHandle();
+        min.setMin(proxy.m_aabbMin);
+        max.setMax(proxy.m_aabbMax);
+        any = true;
+    }
+    if (any) {
+        class Lister : public btBroadphaseAabbCallback {
+          public:
+            explicit Lister(std::vector<const btBroadphaseProxy*>& list) : list(&list) {}
+            bool process(const btBroadphaseProxy* proxy) override {
+                if (static_cast<const btCollisionObject*>(proxy->m_clientObject)->hasContactResponse())
+                    list->push_back(proxy);
+                return list->size() <= kMoversListed;  // past that, each stray searches the tree
+            }
+
+          private:
+            std::vector<const btBroadphaseProxy*>* list;
+        };
+        Lister lister(movers);
+        const btVector3 grow(kMostReach, kMostReach, kMostReach);
+        broadphase->AabbTestMoving(min - grow, max + grow, lister);
+    }
     for (Rigidbody* body : moving) {
         RigidbodyBinding& b = *body->binding;
         btRigidBody& rb = *b.body;

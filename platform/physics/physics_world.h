@@ -398,9 +398,11 @@ class PhysicsWorld {
     static constexpr float kClearSteps = 8.0f;
     static constexpr float kClearSlack = 0.02f;
     float stepTime = 0.0f;  // the step under way, seconds
-    // Objects of Bullet's moving tree that take part in contacts, listed by Fly for NearAnything; past
-    // this many, the tree is searched instead.
+    // Objects of Bullet's moving tree that take part in contacts and meet the bounds of all strays
+    // that may fly (grown by kMostReach), listed by Fly for NearAnything; past this many, or for a
+    // stray that reaches further, the tree is searched instead.
     static constexpr size_t kMoversListed = 16;
+    static constexpr float kMostReach = 0.1f;
     std::vector<const btBroadphaseProxy*> movers;
     std::vector<Rigidbody*> resting;  // flown this step and coming to rest: back to Bullet after it
     void TickParked(float dt);

@@ -233,6 +233,40 @@ TEST_F(PhysicsWorldFlightTest, AStrayHitsAWallPutUpJustAheadOfIt) {
     EXPECT_LT(piece.transform().position().x + 0.5f, face + 0.01f);
 }
 
+class FlightAmongMoversTest : public PhysicsWorldFlightTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FlightAmongMoversTest, AStrayStopsAtTheOneMovingBodyInItsWay) {
+    // Moving bodies between the ways of two strays (a few are listed once a step for all strays, many
+    // are searched for in the tree by each), and one kinematic wall across the first one's way.
+    Floor(-1000.0f);
+    for (int i = 0; i < GetParam(); ++i) {
+        GameObject& g = world.Create("beside" + std::to_string(i));
+        g.transform().SetLocalPosition({2, 0, 2 + 0.15f * static_cast<float>(i)});
+        g.AddComponent<BoxCollider>().SetSize({0.1f, 0.1f, 0.1f});
+        g.AddComponent<Rigidbody>().SetKinematic(true);
+    }
+    GameObject& wall = world.Create("wall");
+    wall.transform().SetLocalPosition({6, 0, 0});
+    wall.AddComponent<BoxCollider>().SetSize({0.4f, 4, 4});
+    wall.AddComponent<Rigidbody>().SetKinematic(true);
+    Rigidbody& piece = Box("piece", {0, 0, 0}, kLoose);
+    Rigidbody& other = Box("other", {0, 0, 10}, kLoose);
+    for (Rigidbody* body : {&piece, &other}) {
+        body->SetUseGravity(false);
+        body->SetVelocity({8, 0, 0});
+    }
+    world.Step(2);
+    EXPECT_EQ(Flying(), 2);
+    world.StepSeconds(1.5);
+    EXPECT_LT(piece.transform().position().x, 6.0f - 0.2f);
+    EXPECT_GT(other.transform().position().x, 10.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, FlightAmongMoversTest, ::testing::Values(2, 40),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Beside" + std::to_string(info.param);
+                         });
+
 TEST_F(PhysicsWorldFlightTest, TriggersAndRaysFindAStrayInFlight) {
     Floor(-1000.0f);
     GameObject& gate = world.Create("gate");
