@@ -26,6 +26,18 @@ class TouchCollector : public btCollisionWorld::ContactResultCallback {
         found.clear();
         m_collisionFilterGroup = -1;
         m_collisionFilterMask = -1;
+        self.getCollisionShape()->getAabb(self.getWorldTransform(), min, max);
+        const btVector3 slack(1e-3f, 1e-3f, 1e-3f);
+        min -= slack;
+        max += slack;
+    }
+
+    // Shapes that touch have bounds that meet, and an object's own bounds (kept on its proxy) are
+    // often much smaller than its leaf in the trees (which reaches ahead of a moving one): the rest
+    // need no test of their shapes.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ContactResultCallback::needsCollision(proxy) &&
+               TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
@@ -41,6 +53,7 @@ class TouchCollector : public btCollisionWorld::ContactResultCallback {
   private:
     const btCollisionObject* self;
     std::vector<Collider*>* found;
+    btVector3 min, max;  // the bounds of `self`, a little grown
 };
 
 // Lists the collision objects whose bounds meet a box, in the broadphase's order (as a contact test
