@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -173,13 +174,28 @@ const OptionSpec* Find(const char* name, unsigned command) {
 }
 
 // "--runs K" alone runs up to K levels of the per-level cap: that too must stay a run the frame count holds.
+// The messages are made in calls of their own (never inlined): the browser compiles a function whole
+// on its first call, and a good line should not make it compile every message.
+[[gnu::noinline]] std::string RunTooLongMessage(int runs, double longest) {
+    return "--runs " + std::to_string(runs) + " may run " + Plain(longest) + " s of game time (" +
+           Plain(kSecondsPerLevelCap) + " s a level), past the " + Plain(kMaxRunSeconds) +
+           " s a run may take: give fewer runs or --seconds";
+}
+
+[[gnu::noinline]] std::string RefusedValueMessage(const OptionSpec& spec, const std::string& text) {
+    return std::string(spec.name) + " takes " + Takes(spec) + " (got " + Quoted(text) + ")";
+}
+
+[[gnu::noinline]] std::string ConflictMessage(const OptionConflict& conflict) {
+    return std::string(conflict.first) + " and " + conflict.second + " both " + conflict.both +
+           "; give one of them";
+}
+
 std::optional<std::string> RunTooLong(const PlayOptions& play) {
     if (play.seconds >= 0) return std::nullopt;
     const double longest = kSecondsPerLevelCap * play.runs;
     if (longest <= kMaxRunSeconds) return std::nullopt;
-    return "--runs " + std::to_string(play.runs) + " may run " + Plain(longest) + " s of game time (" +
-           Plain(kSecondsPerLevelCap) + " s a level), past the " + Plain(kMaxRunSeconds) +
-           " s a run may take: give fewer runs or --seconds";
+    return RunTooLongMessage(play.runs, longest);
 }
 
 // An option the line gives, with the last value it was given ("" for a flag).
@@ -205,7 +221,7 @@ std::optional<CommandLine> Finish(unsigned command, const std::vector<Given>& gi
     for (const Given& g : given) {
         OptionValue value;
         if (!ReadValue(*g.spec, g.text, value)) {
-            error = std::string(g.spec->name) + " takes " + Takes(*g.spec) + " (got " + Quoted(g.text) + ")";
+            error = RefusedValueMessage(*g.spec, g.text);
             return std::nullopt;
         }
         if (g.spec->apply != nullptr) g.spec->apply(line, value);
@@ -217,13 +233,12 @@ std::optional<CommandLine> Finish(unsigned command, const std::vector<Given>& gi
     };
     const auto named = [&](const char* name) {
         for (const Given& g : given)
-            if (std::string(g.spec->name) == name) return true;
+            if (std::string_view(g.spec->name) == name) return true;
         return false;
     };
     for (const OptionConflict& conflict : CommandLineConflicts())
         if (named(conflict.first) && named(conflict.second)) {
-            error = std::string(conflict.first) + " and " + conflict.second + " both " + conflict.both +
-                    "; give one of them";
+            error = ConflictMessage(conflict);
             return std::nullopt;
         }
     for (const OptionSpec& spec : CommandLineOptions()) {
