@@ -90,26 +90,26 @@ std::vector<std::string> Words(const char* choices) {
     return words;
 }
 
-bool InRange(const OptionSpec& spec, double value) {
-    return value >= spec.least && value <= spec.greatest;
+bool InRange(const OptionInfo& info, double value) {
+    return value >= info.least && value <= info.greatest;
 }
 
 // What the option takes, for the line that refuses a value.
-std::string Takes(const OptionSpec& spec) {
-    const bool bounded = std::isfinite(spec.greatest);
-    switch (spec.kind) {
+std::string Takes(const OptionInfo& info) {
+    const bool bounded = std::isfinite(info.greatest);
+    switch (info.kind) {
         case OptionKind::Whole: {
-            const std::string what = spec.what != nullptr ? spec.what : "a whole number";
-            if (bounded) return what + " from " + Plain(spec.least) + " to " + Plain(spec.greatest);
-            return spec.least == 0 ? what + ", 0 or more" : what + " from " + Plain(spec.least);
+            const std::string what = info.what != nullptr ? info.what : "a whole number";
+            if (bounded) return what + " from " + Plain(info.least) + " to " + Plain(info.greatest);
+            return info.least == 0 ? what + ", 0 or more" : what + " from " + Plain(info.least);
         }
         case OptionKind::Number: {
-            const std::string what = spec.what != nullptr ? spec.what : "a number";
-            if (bounded) return what + " from " + Plain(spec.least) + " to " + Plain(spec.greatest);
-            return what + ", " + Plain(spec.least) + " or more";
+            const std::string what = info.what != nullptr ? info.what : "a number";
+            if (bounded) return what + " from " + Plain(info.least) + " to " + Plain(info.greatest);
+            return what + ", " + Plain(info.least) + " or more";
         }
         case OptionKind::Choice: {
-            const std::vector<std::string> words = Words(spec.value);
+            const std::vector<std::string> words = Words(info.value);
             std::string list;
             for (size_t i = 0; i < words.size(); ++i) {
                 if (i > 0) list += i + 1 == words.size() ? " or " : ", ";
@@ -118,7 +118,7 @@ std::string Takes(const OptionSpec& spec) {
             return list;
         }
         case OptionKind::Size:
-            return "WIDTHxHEIGHT in pixels, each " + Plain(spec.least) + " to " + Plain(spec.greatest) +
+            return "WIDTHxHEIGHT in pixels, each " + Plain(info.least) + " to " + Plain(info.greatest) +
                    ", like 720x1280";
         case OptionKind::Flag:
         case OptionKind::Text:
@@ -128,27 +128,27 @@ std::string Takes(const OptionSpec& spec) {
 }
 
 // Reads `text` as the option's kind; false when it is not one.
-bool ReadValue(const OptionSpec& spec, const std::string& text, OptionValue& value) {
+bool ReadValue(const OptionInfo& info, const std::string& text, OptionValue& value) {
     value.text = text;
-    switch (spec.kind) {
+    switch (info.kind) {
         case OptionKind::Flag:
         case OptionKind::Text:
             return true;
         case OptionKind::Whole: {
             const auto n = ReadWhole(text);
-            if (!n || *n < spec.least || (std::isfinite(spec.greatest) && *n > spec.greatest)) return false;
+            if (!n || *n < info.least || (std::isfinite(info.greatest) && *n > info.greatest)) return false;
             value.whole = *n;
             value.number = static_cast<double>(*n);
             return true;
         }
         case OptionKind::Number: {
             const auto n = ReadDecimal(text);
-            if (!n || !InRange(spec, *n)) return false;
+            if (!n || !InRange(info, *n)) return false;
             value.number = *n;
             return true;
         }
         case OptionKind::Choice: {
-            const std::vector<std::string> words = Words(spec.value);
+            const std::vector<std::string> words = Words(info.value);
             return std::find(words.begin(), words.end(), text) != words.end();
         }
         case OptionKind::Size: {
@@ -156,8 +156,8 @@ bool ReadValue(const OptionSpec& spec, const std::string& text, OptionValue& val
             if (x == std::string::npos) return false;
             const auto w = ReadWhole(text.substr(0, x));
             const auto h = ReadWhole(text.substr(x + 1));
-            if (!w || !h || !InRange(spec, static_cast<double>(*w)) ||
-                !InRange(spec, static_cast<double>(*h)))
+            if (!w || !h || !InRange(info, static_cast<double>(*w)) ||
+                !InRange(info, static_cast<double>(*h)))
                 return false;
             value.width = static_cast<int>(*w);
             value.height = static_cast<int>(*h);
@@ -167,13 +167,12 @@ bool ReadValue(const OptionSpec& spec, const std::string& text, OptionValue& val
     return false;
 }
 
-const OptionSpec* Find(const char* name, unsigned command) {
-    for (const OptionSpec& spec : CommandLineOptions())
-        if ((spec.commands & command) != 0 && std::string(spec.name) == name) return &spec;
+const OptionInfo* Find(const char* name, unsigned command) {
+    for (const OptionInfo& info : CommandLineOptions())
+        if ((info.commands & command) != 0 && std::string(info.name) == name) return &info;
     return nullptr;
 }
 
-// "--runs K" alone runs up to K levels of the per-level cap: that too must stay a run the frame count holds.
 // The messages are made in calls of their own (never inlined): the browser compiles a function whole
 // on its first call, and a good line should not make it compile every message.
 [[gnu::noinline]] std::string RunTooLongMessage(int runs, double longest) {
@@ -182,8 +181,8 @@ const OptionSpec* Find(const char* name, unsigned command) {
            " s a run may take: give fewer runs or --seconds";
 }
 
-[[gnu::noinline]] std::string RefusedValueMessage(const OptionSpec& spec, const std::string& text) {
-    return std::string(spec.name) + " takes " + Takes(spec) + " (got " + Quoted(text) + ")";
+[[gnu::noinline]] std::string RefusedValueMessage(const OptionInfo& info, const std::string& text) {
+    return std::string(info.name) + " takes " + Takes(info) + " (got " + Quoted(text) + ")";
 }
 
 [[gnu::noinline]] std::string ConflictMessage(const OptionConflict& conflict) {
@@ -191,6 +190,7 @@ const OptionSpec* Find(const char* name, unsigned command) {
            "; give one of them";
 }
 
+// "--runs K" alone runs up to K levels of the per-level cap: that too must stay a run the frame count holds.
 std::optional<std::string> RunTooLong(const PlayOptions& play) {
     if (play.seconds >= 0) return std::nullopt;
     const double longest = kSecondsPerLevelCap * play.runs;
@@ -200,7 +200,7 @@ std::optional<std::string> RunTooLong(const PlayOptions& play) {
 
 // An option the line gives, with the last value it was given ("" for a flag).
 struct Given {
-    const OptionSpec* spec;
+    const OptionInfo* info;
     std::string text;
 };
 
@@ -220,20 +220,20 @@ std::optional<CommandLine> Finish(unsigned command, const std::vector<Given>& gi
     }
     for (const Given& g : given) {
         OptionValue value;
-        if (!ReadValue(*g.spec, g.text, value)) {
-            error = RefusedValueMessage(*g.spec, g.text);
+        if (!ReadValue(*g.info, g.text, value)) {
+            error = RefusedValueMessage(*g.info, g.text);
             return std::nullopt;
         }
-        if (g.spec->apply != nullptr) g.spec->apply(line, value);
+        if (g.info->apply != nullptr) g.info->apply(line, value);
     }
-    const auto found = [&](const OptionSpec& spec) -> const Given* {
+    const auto found = [&](const OptionInfo& info) -> const Given* {
         for (const Given& g : given)
-            if (g.spec == &spec) return &g;
+            if (g.info == &info) return &g;
         return nullptr;
     };
     const auto named = [&](const char* name) {
         for (const Given& g : given)
-            if (std::string_view(g.spec->name) == name) return true;
+            if (std::string_view(g.info->name) == name) return true;
         return false;
     };
     for (const OptionConflict& conflict : CommandLineConflicts())
@@ -241,11 +241,11 @@ std::optional<CommandLine> Finish(unsigned command, const std::vector<Given>& gi
             error = ConflictMessage(conflict);
             return std::nullopt;
         }
-    for (const OptionSpec& spec : CommandLineOptions()) {
-        if ((spec.commands & command) == 0 || spec.missing == nullptr) continue;
-        const Given* g = found(spec);
-        if (g == nullptr || (spec.kind != OptionKind::Flag && g->text.empty())) {
-            error = spec.missing;
+    for (const OptionInfo& info : CommandLineOptions()) {
+        if ((info.commands & command) == 0 || info.missing == nullptr) continue;
+        const Given* g = found(info);
+        if (g == nullptr || (info.kind != OptionKind::Flag && g->text.empty())) {
+            error = info.missing;
             return std::nullopt;
         }
     }
@@ -276,19 +276,19 @@ bool ParseCommonCommandLine(const std::vector<std::string>& args, std::optional<
         if (command == 0) return false;
     }
     // The last value of each option given, by its place in the declaration.
-    const std::span<const OptionSpec> options = CommandLineOptions();
+    const std::span<const OptionInfo> options = CommandLineOptions();
     std::vector<std::optional<std::string>> last(options.size());
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& word = args[i];
         if (word.size() <= 2 || word.compare(0, 2, "--") != 0) return false;
         const size_t equals = word.find('=');
         const std::string name = word.substr(0, equals);
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& candidate : options)
-            if ((candidate.commands & command) != 0 && name == candidate.name) spec = &candidate;
-        if (spec == nullptr) return false;
+        const OptionInfo* info = nullptr;
+        for (const OptionInfo& candidate : options)
+            if ((candidate.commands & command) != 0 && name == candidate.name) info = &candidate;
+        if (info == nullptr) return false;
         std::string value;
-        if (spec->kind == OptionKind::Flag) {
+        if (info->kind == OptionKind::Flag) {
             if (equals != std::string::npos) return false;
         } else if (equals != std::string::npos) {
             value = word.substr(equals + 1);
@@ -296,10 +296,10 @@ bool ParseCommonCommandLine(const std::vector<std::string>& args, std::optional<
             if (i + 1 == args.size()) return false;
             value = args[++i];
         }
-        if (spec->kind != OptionKind::Flag &&
+        if (info->kind != OptionKind::Flag &&
             (value.empty() || (value[0] == '-' && value != "-") || IsCommandWord(value)))
             return false;
-        last[static_cast<size_t>(spec - options.data())] = std::move(value);
+        last[static_cast<size_t>(info - options.data())] = std::move(value);
     }
     std::vector<Given> given;
     for (size_t o = 0; o < options.size(); ++o)
@@ -326,19 +326,19 @@ std::optional<CommandLine> ParseCommandLineInFull(const std::vector<std::string>
     commands[0]->set_version_flag("--version", std::string());
 
     struct Bound {
-        const OptionSpec* spec;
+        const OptionInfo* info;
         unsigned command;
         CLI::Option* option;
     };
     std::vector<Bound> bound;
-    for (const OptionSpec& spec : CommandLineOptions())
+    for (const OptionInfo& info : CommandLineOptions())
         for (size_t c = 0; c < std::size(kCommandBits); ++c) {
-            if ((spec.commands & kCommandBits[c]) == 0) continue;
-            CLI::Option* option = spec.kind == OptionKind::Flag ? commands[c]->add_flag(spec.name)
-                                                                : commands[c]->add_option(spec.name);
+            if ((info.commands & kCommandBits[c]) == 0) continue;
+            CLI::Option* option = info.kind == OptionKind::Flag ? commands[c]->add_flag(info.name)
+                                                                : commands[c]->add_option(info.name);
             // Given twice, the last one counts.
             option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-            bound.push_back({&spec, kCommandBits[c], option});
+            bound.push_back({&info, kCommandBits[c], option});
         }
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -381,7 +381,7 @@ std::optional<CommandLine> ParseCommandLineInFull(const std::vector<std::string>
     for (const Bound& b : bound)
         if (b.command == command && b.option->count() > 0)
             given.push_back(
-                {b.spec, b.spec->kind == OptionKind::Flag ? std::string() : b.option->results().back()});
+                {b.info, b.info->kind == OptionKind::Flag ? std::string() : b.option->results().back()});
     return Finish(command, given, error);
 }
 
@@ -392,15 +392,15 @@ namespace {
 constexpr size_t kWidth = 100;
 constexpr size_t kHelpColumn = 22;
 
-std::string Usage(const OptionSpec& spec) {
-    return spec.kind == OptionKind::Flag ? spec.name : std::string(spec.name) + " " + spec.value;
+std::string Usage(const OptionInfo& info) {
+    return info.kind == OptionKind::Flag ? info.name : std::string(info.name) + " " + info.value;
 }
 
-const OptionConflict* ConflictOf(const OptionSpec& spec, unsigned command) {
+const OptionConflict* ConflictOf(const OptionInfo& info, unsigned command) {
     for (const OptionConflict& conflict : CommandLineConflicts()) {
-        const OptionSpec* first = Find(conflict.first, command);
-        const OptionSpec* second = Find(conflict.second, command);
-        if (first != nullptr && second != nullptr && (first == &spec || second == &spec)) return &conflict;
+        const OptionInfo* first = Find(conflict.first, command);
+        const OptionInfo* second = Find(conflict.second, command);
+        if (first != nullptr && second != nullptr && (first == &info || second == &info)) return &conflict;
     }
     return nullptr;
 }
@@ -408,20 +408,20 @@ const OptionConflict* ConflictOf(const OptionSpec& spec, unsigned command) {
 // "sudsy play --headless [--level N | --scene FILE] ...", wrapped under the command.
 std::string UsageLine(const char* lead, unsigned command) {
     std::vector<std::string> parts;
-    std::vector<const OptionSpec*> shown;
-    for (const OptionSpec& spec : CommandLineOptions()) {
-        if ((spec.commands & command) == 0 || std::find(shown.begin(), shown.end(), &spec) != shown.end())
+    std::vector<const OptionInfo*> shown;
+    for (const OptionInfo& info : CommandLineOptions()) {
+        if ((info.commands & command) == 0 || std::find(shown.begin(), shown.end(), &info) != shown.end())
             continue;
-        shown.push_back(&spec);
-        if (spec.missing != nullptr) {
-            parts.push_back(Usage(spec));
-        } else if (const OptionConflict* conflict = ConflictOf(spec, command)) {
-            const OptionSpec* other =
-                Find(std::string(conflict->first) == spec.name ? conflict->second : conflict->first, command);
+        shown.push_back(&info);
+        if (info.missing != nullptr) {
+            parts.push_back(Usage(info));
+        } else if (const OptionConflict* conflict = ConflictOf(info, command)) {
+            const OptionInfo* other =
+                Find(std::string(conflict->first) == info.name ? conflict->second : conflict->first, command);
             shown.push_back(other);
-            parts.push_back("[" + Usage(spec) + " | " + Usage(*other) + "]");
+            parts.push_back("[" + Usage(info) + " | " + Usage(*other) + "]");
         } else {
-            parts.push_back("[" + Usage(spec) + "]");
+            parts.push_back("[" + Usage(info) + "]");
         }
     }
     std::string text = lead;
@@ -438,23 +438,23 @@ std::string UsageLine(const char* lead, unsigned command) {
     return text + "\n";
 }
 
-std::string Range(const OptionSpec& spec) {
-    if (spec.kind != OptionKind::Whole && spec.kind != OptionKind::Number && spec.kind != OptionKind::Size)
+std::string Range(const OptionInfo& info) {
+    if (info.kind != OptionKind::Whole && info.kind != OptionKind::Number && info.kind != OptionKind::Size)
         return "";
-    if (!std::isfinite(spec.greatest)) return spec.least == 0 ? "" : "; " + Plain(spec.least) + " or more";
-    return "; " + Plain(spec.least) + " to " + Plain(spec.greatest) +
-           (spec.kind == OptionKind::Size ? " each" : "");
+    if (!std::isfinite(info.greatest)) return info.least == 0 ? "" : "; " + Plain(info.least) + " or more";
+    return "; " + Plain(info.least) + " to " + Plain(info.greatest) +
+           (info.kind == OptionKind::Size ? " each" : "");
 }
 
 std::string OptionLines(unsigned command) {
     std::string text = std::string(CommandName(command)) + " options:\n";
-    for (const OptionSpec& spec : CommandLineOptions()) {
-        if ((spec.commands & command) == 0) continue;
-        std::string left = "  " + Usage(spec);
+    for (const OptionInfo& info : CommandLineOptions()) {
+        if ((info.commands & command) == 0) continue;
+        std::string left = "  " + Usage(info);
         // A long placeholder takes the line; its help goes under it.
         left += left.size() + 2 <= kHelpColumn ? std::string(kHelpColumn - left.size(), ' ')
                                                : "\n" + std::string(kHelpColumn, ' ');
-        text += left + spec.help + Range(spec) + "\n";
+        text += left + info.help + Range(info) + "\n";
     }
     return text;
 }

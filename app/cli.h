@@ -99,7 +99,7 @@ struct OptionValue {
     int height = 0;
 };
 
-struct OptionSpec {
+struct OptionInfo {
     /// "--seconds"; an option that means something else in another command has an entry per command.
     const char* name;
     /// CommandBits of the commands that take it.
@@ -130,7 +130,7 @@ struct OptionConflict {
 };
 
 /// Every option, in the order --help lists them.
-std::span<const OptionSpec> CommandLineOptions();
+std::span<const OptionInfo> CommandLineOptions();
 std::span<const OptionConflict> CommandLineConflicts();
 
 // ---- Parsing and help ----

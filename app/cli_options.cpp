@@ -9,7 +9,7 @@ constexpr unsigned kSoap = kSoapCommand;
 // Levels are counted in whole numbers far below this; it only keeps them inside an int.
 constexpr double kMostLevels = 1000000.0;
 
-const OptionSpec kOptions[] = {
+const OptionInfo kOptions[] = {
     // ---- play ----
     {.name = "--headless",
      .commands = kPlay,
@@ -188,7 +188,7 @@ const OptionConflict kConflicts[] = {
 
 }  // namespace
 
-std::span<const OptionSpec> CommandLineOptions() {
+std::span<const OptionInfo> CommandLineOptions() {
     return kOptions;
 }
 

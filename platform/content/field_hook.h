@@ -1,10 +1,11 @@
 // FieldHook: how a registered field is read from content or copied to a clone, as a callable.
 //
-// Each field registration makes two small lambdas holding a member pointer (and maybe a range).
+// Each field registration makes two small callables (a member's place and maybe a range, or a
+// getter and a setter).
 // Held in std::function, every move of a field's record (into its list, and again whenever the list
 // grows) runs copy code made for that one lambda type; the browser compiles each such function the
 // first time it runs, which was some 750 of them at every start, all for registration. A FieldHook
-// keeps a callable whose state is trivially copyable (those lambdas) in place and moves it as plain
+// keeps a callable whose state is trivially copyable (those callables) in place and moves it as plain
 // bytes, so that only calling it runs code of its own type; any other callable (the adapters
 // Inherit makes) is kept once, shared, behind a pointer.
 #pragma once

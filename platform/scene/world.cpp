@@ -129,8 +129,7 @@ void World::SendTriggerEnter(GameObject& receiver, Collider& other) {
     const Ref<GameObject> target(&receiver);
     // The parts as they stood, on the stack RefreshHierarchy shares (read by index: hooks may grow it).
     const size_t first = refreshParts.size();
-    for (const auto& c : receiver.components)
-        refreshParts.emplace_back(c.get());
+    PushComponents(receiver, refreshParts);
     const size_t end = refreshParts.size();
     for (size_t i = first; i < end; ++i) {
         Component* c = refreshParts[i].Get();
@@ -267,8 +266,7 @@ World::Standing World::StandingOf(const Component& c) {
     for (const GameObject* g = &c.gameObject(); g != nullptr;) {
         standing.doomed |= g->destroyRequested;
         standing.active &= g->activeFlag;
-        const Transform* parent = g->transformPart.parent();
-        g = parent ? parent->gameObject() : nullptr;
+        g = g->Parent();
     }
     return standing;
 }
@@ -316,8 +314,7 @@ void World::RefreshHierarchy(GameObject& root) {
     // What the walk visits is taken before any hook runs, on stacks shared by the nested walks a hook
     // may start (read by index: those may grow them); each walk takes its part off again.
     const size_t firstPart = refreshParts.size();
-    for (const auto& c : root.components)
-        refreshParts.emplace_back(c.get());
+    PushComponents(root, refreshParts);
     const size_t endPart = refreshParts.size();
     for (size_t i = firstPart; i < endPart; ++i)
         if (Component* c = refreshParts[i].Get()) Refresh(*c);
@@ -405,8 +402,7 @@ void World::DestroyNow(GameObject& target) {
     CollectSubtree(target);
     const size_t endObject = destroyObjects.size();
     for (size_t i = firstObject; i < endObject; ++i)
-        for (const auto& c : destroyObjects[i].RawPointer()->components)
-            destroyParts.emplace_back(c.get());
+        PushComponents(*destroyObjects[i].RawPointer(), destroyParts);
     const size_t endPart = destroyParts.size();
     // Every OnDisable first, then every OnDestroy, each parents first, as the hierarchy stood.
     for (size_t i = firstPart; i < endPart; ++i)
@@ -424,6 +420,11 @@ void World::DestroyNow(GameObject& target) {
         if (GameObject* g = destroyObjects[i].Get()) Free(*g);
     destroyParts.resize(firstPart);
     destroyObjects.resize(firstObject);
+}
+
+void World::PushComponents(const GameObject& object, std::vector<Ref<Component>>& onto) {
+    for (const auto& c : object.components)
+        onto.emplace_back(c.get());
 }
 
 void World::CollectSubtree(GameObject& root) {

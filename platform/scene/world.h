@@ -177,6 +177,8 @@ class World {
     void Free(GameObject& target);
     // Puts `root` and its descendants on destroyObjects, parents first.
     void CollectSubtree(GameObject& root);
+    // Puts the components of `object` on `onto`, in the order they were added (a walk's shared stack).
+    static void PushComponents(const GameObject& object, std::vector<Ref<Component>>& onto);
     void EndFrame();
     void LoadScene(SceneLoad load);
     // Drops the empty slots freed objects leave in the lists, outside every iteration, once there are

@@ -12,10 +12,10 @@ const char* CommandOf(unsigned bit) {
 }
 
 // The options a command takes, each once, in declaration order.
-std::vector<const OptionSpec*> OptionsOf(unsigned command) {
-    std::vector<const OptionSpec*> options;
-    for (const OptionSpec& spec : CommandLineOptions())
-        if (spec.commands & command) options.push_back(&spec);
+std::vector<const OptionInfo*> OptionsOf(unsigned command) {
+    std::vector<const OptionInfo*> options;
+    for (const OptionInfo& info : CommandLineOptions())
+        if (info.commands & command) options.push_back(&info);
     return options;
 }
 
@@ -245,9 +245,9 @@ TEST(CommandLineTest, TheHelpShowsEveryOptionInItsCommandsUsageAndList) {
         const size_t list = help.find(listTitle);
         ASSERT_NE(list, std::string::npos) << listTitle;
         const std::string listText = help.substr(list, help.find("\n\n", list) - list);
-        for (const OptionSpec* spec : OptionsOf(command)) {
-            EXPECT_TRUE(Names(usageText, spec->name)) << spec->name << " missing from: " << usageText;
-            EXPECT_TRUE(Names(listText, spec->name)) << spec->name << " missing from: " << listText;
+        for (const OptionInfo* info : OptionsOf(command)) {
+            EXPECT_TRUE(Names(usageText, info->name)) << info->name << " missing from: " << usageText;
+            EXPECT_TRUE(Names(listText, info->name)) << info->name << " missing from: " << listText;
         }
     }
 }
@@ -263,9 +263,9 @@ TEST(CommandLineTest, EveryOptionHasItsLineInTheCommandLineDocument) {
         const size_t section = doc.find(heading);
         ASSERT_NE(section, std::string::npos) << heading;
         const std::string body = doc.substr(section, doc.find("\n## ", section + 1) - section);
-        for (const OptionSpec* spec : OptionsOf(command))
-            EXPECT_TRUE(Names(body, std::string("`") + spec->name))
-                << "docs/cli.md's section " << heading << "` has no line for " << spec->name;
+        for (const OptionInfo* info : OptionsOf(command))
+            EXPECT_TRUE(Names(body, std::string("`") + info->name))
+                << "docs/cli.md's section " << heading << "` has no line for " << info->name;
     }
 }
 
